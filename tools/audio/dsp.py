@@ -64,6 +64,11 @@ def band(sound, low, high):
     return filtered / filtered.std()
 
 
+def high_pass(sound, hertz):
+    """Shifts no phase, so the result can be added back to the sound."""
+    return signal.sosfiltfilt(signal.butter(1, hertz, "highpass", fs=RATE, output="sos"), sound)
+
+
 def noise(rng, seconds, low, high):
     return band(rng.standard_normal(samples(seconds)), low, high)
 
@@ -107,7 +112,7 @@ def fold(sound, seconds):
     for start in range(0, len(sound), len(loop)):
         lap = sound[start:start + len(loop)]
         loop[:len(lap)] += lap
-    return loop
+    return start_at_rest(loop)
 
 
 def fade(sound, attack, release):
@@ -122,11 +127,33 @@ def power(sound, seconds):
     return np.abs(ndimage.uniform_filter1d(sound ** 2, samples(seconds), mode="constant"))
 
 
+def _audible(sound, floor_db):
+    level = np.sqrt(power(sound, 0.01))
+    return level > level.max() * amplitude(floor_db)
+
+
 def trim(sound, floor_db):
     """Cuts both ends back to where the sound is within `floor_db` of its loudest moment."""
-    level = np.sqrt(power(sound, 0.01))
-    heard = np.flatnonzero(level > level.max() * amplitude(floor_db))
+    heard = np.flatnonzero(_audible(sound, floor_db))
     return fade(sound[heard[0]:heard[-1] + 1], 0.0005, 0.01)
+
+
+def shorten_pauses(sound, floor_db, seconds):
+    """Cuts the middle out of every quiet stretch that is longer than `seconds`."""
+    return sound[ndimage.maximum_filter1d(_audible(sound, floor_db), samples(seconds))]
+
+
+def compress(sound, ratio, range_db):
+    """Evens out the moments that are within `range_db` of the loudest."""
+    level = decibels(np.sqrt(power(sound, 0.02)))
+    excess = np.maximum(level - level.max() + range_db, 0)
+    return sound * amplitude(ndimage.uniform_filter1d(excess, samples(0.02)) * (1 / ratio - 1))
+
+
+def start_at_rest(loop):
+    """Turns a loop back by up to 20 ms, to a sample near zero: a codec starts cleanest from there."""
+    ending = np.abs(loop[-samples(0.02):])
+    return np.roll(loop, len(ending) - ending.reshape(len(ending), -1).sum(axis=1).argmin(), axis=0)
 
 
 def reverberate(rng, sound, seconds, wet):

@@ -7,8 +7,8 @@ levelled before it is mixed. Those that are called steady end as they begin, so 
 import numpy as np
 
 import music
-from dsp import (RATE, arch, clock, contour, fade, mix, noise, phase, reverberate, ring, strike,
-                 swept_noise, together, tone, wobble)
+from dsp import (RATE, arch, band, clock, contour, fade, mix, noise, phase, reverberate, ring, samples,
+                 strike, swept_noise, together, tone, wobble)
 
 # The ringing modes of materials: (ratio to the lowest, weight).
 WOOD = ((1, 1), (2.57, 0.5), (4.2, 0.25))
@@ -22,8 +22,8 @@ VOWELS = {"a": (1000, 1600, 3300), "e": (650, 2500, 3500), "i": (450, 3000, 3700
 
 # General MIDI programs.
 INSTRUMENTS = {"celesta": 8, "glockenspiel": 9, "musicbox": 10, "vibraphone": 11, "marimba": 12,
-               "xylophone": 13, "bells": 14, "guitar": 24, "pizzicato": 45, "harp": 46,
-               "trumpet": 56, "bassoon": 70, "clarinet": 71, "flute": 73, "calliope": 82,
+               "xylophone": 13, "pizzicato": 45, "harp": 46,
+               "trumpet": 56, "bassoon": 70, "clarinet": 71, "calliope": 82,
                "kalimba": 108, "steeldrum": 114}
 
 
@@ -59,7 +59,7 @@ def thud(rng, pitch=190, seconds=0.22):
     return together(body * strike(seconds, 0.004), 0.3 * _burst(rng, 0.08, 200, 1100))
 
 
-def glass(rng, pitch=1500, seconds=0.6):
+def glass(rng, pitch=1500, seconds=0.9):
     return together(ring(pitch, seconds, GLASS), 0.4 * ring(pitch + 6, seconds, GLASS),
                     0.15 * _burst(rng, 0.01, 2000, 6000))
 
@@ -121,7 +121,7 @@ def bang(rng, pitch=300, seconds=0.25):
 def paper(rng, seconds=0.35, pitch=2400):
     """Crackles over a rustle."""
     crackles = _scatter(rng, seconds, round(110 * seconds),
-                        lambda: _burst(rng, 0.014, _near(rng, pitch / 2, 0.7), pitch * 2))
+                        lambda: _burst(rng, 0.014, _near(rng, pitch / 2, 0.7), pitch * 1.6))
     rustle = noise(rng, seconds, pitch / 3, pitch * 1.6) * wobble(rng, seconds, 25) * arch(seconds)
     return fade(together(crackles, 0.35 * rustle), 0.01, seconds / 2)
 
@@ -188,7 +188,7 @@ def boing(_rng, pitch=260, seconds=0.5, rise=1.5):
 
 def whistle(rng, start=500, end=1100, seconds=0.3):
     """A slide whistle."""
-    pitches = np.geomspace(start, end, len(clock(seconds))) * (1 + 0.012 * tone(contour(seconds, 7, 7)))
+    pitches = np.geomspace(start, end, samples(seconds)) * (1 + 0.012 * tone(contour(seconds, 7, 7)))
     return fade(tone(pitches, (1, 0.08, 0.05)) + 0.07 * swept_noise(rng, pitches, 0.3), 0.03, seconds / 2)
 
 
@@ -214,7 +214,8 @@ def play(_rng, on, notes, step=0.09, ring_out=0.5):
     """A phrase in ABC on an instrument of the sound font; a plain note lasts `step`."""
     sound, seconds = music.perform(f"X:1\nM:none\nL:1/4\nQ:1/4={round(60 / step)}\nK:C\n"
                                    f"%%MIDI program {INSTRUMENTS[on]}\n%%MIDI beat 95 95 95 1\n{notes}\n")
-    return fade(sound[:round((seconds + ring_out) * RATE)].mean(axis=1), 0, ring_out)
+    mellow = band(sound.mean(axis=1), 60, 3200)
+    return fade(mellow[:samples(seconds + ring_out)], 0, ring_out)
 
 
 # Water and food.

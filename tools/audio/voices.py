@@ -3,32 +3,39 @@
 import tempfile
 from functools import partial
 
-from scipy import signal
-
 import dsp
 from clip import VOICE_LUFS, Clip, entries, run, variant_suffix
 
 SILENCE_DB = -42
-RUMBLE_HZ = 90
+RUMBLE_HZ = 130
+CONSONANTS_HZ = 1500
+LONGEST_PAUSE_SECONDS = 0.32
 
-# Every voice is set a little slower and higher than its own, as one speaks to a small child.
+
+def brighten(speech):
+    """Lifts a dull voice's consonants, so that they carry over the music on a small speaker."""
+    return speech + 0.6 * dsp.high_pass(speech, CONSONANTS_HZ)
 
 
 def festival(text, wave):
-    manner = """(set! hts_engine_params (append hts_engine_params '(("-r" 0.92) ("-fm" 2.0))))"""
-    run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", manner, "-o", wave, stdin=text)
+    pace = """(set! hts_engine_params (append hts_engine_params '(("-r" 0.92))))"""
+    run("text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", pace, "-o", wave, stdin=text)
+    return brighten(dsp.read(wave))
 
 
 def pico(locale, text, wave):
     marked = f'<volume level="60"><speed level="92"><pitch level="112">{text}</pitch></speed></volume>'
     run("pico2wave", "--lang", locale, "--wave", wave, marked)
+    return brighten(dsp.read(wave))
 
 
 def rhvoice(voice, text, wave):
     run("RHVoice-test", "--profile", voice, "--quality", "max", "--rate", 92, "--pitch", 108,
         "--volume", 60, "--output", wave, stdin=text)
+    return dsp.read(wave)
 
 
+# Each is set a little slower than its own pace and, where it can be, higher: as one talks to a child.
 SPEAKERS = {
     "en": festival,
     "ru": partial(rhvoice, "elena"),
@@ -40,11 +47,10 @@ SPEAKERS = {
 
 def speak(language, text):
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        SPEAKERS[language](text, wave.name)
-        speech = dsp.read(wave.name)
-    high_pass = signal.butter(2, RUMBLE_HZ, "highpass", fs=dsp.RATE, output="sos")
-    # Levels wait for the voice, so silence at its ends would be felt as a stall.
-    return dsp.trim(signal.sosfilt(high_pass, speech), SILENCE_DB)
+        speech = dsp.high_pass(SPEAKERS[language](text, wave.name), RUMBLE_HZ)
+    # Levels wait for the voice, so silence in it would be felt as a stall.
+    speech = dsp.shorten_pauses(dsp.trim(speech, SILENCE_DB), SILENCE_DB, LONGEST_PAUSE_SECONDS)
+    return dsp.compress(speech, ratio=2, range_db=9)
 
 
 def clips():
