@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The pieces between the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+
+std::string_view Trim(std::string_view text);
+
+/// ASCII letters only.
+std::string ToLower(std::string_view text);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+/// None unless the whole text is such a number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/callback.h"
+
+/// The window's size, and the part of it that shows the game. Pixels, from the bottom left.
+namespace Screen {
+
+inline constexpr float kMinGameAspect = 4.0f / 3;
+inline constexpr float kMaxGameAspect = 20.0f / 9;
+
+/// Sets the size that the game starts with, which fixes the shape of its view. It is 1280 x 720 until then.
+void Open(int width, int height);
+/// The game's view keeps its shape, between bars if need be.
+void Resize(int width, int height);
+
+int Width();
+int Height();
+Vec2 Size();
+
+/// The width of the game's view over its height.
+float GameAspect();
+Rect GameViewport();
+
+/// Raised by `Resize`.
+Event<>& Resized();
+
+}  // namespace Screen
