@@ -21,7 +21,8 @@
 
 namespace {
 
-// Six blocks of 50 ms: the first is decoded in well under a millisecond, and all outlast a busy machine's hiccup.
+// Six blocks of 50 ms: the first is decoded in well under a millisecond, and all outlast a busy machine's
+// hiccup.
 constexpr int kBlockFrames = 2400;
 constexpr int kQueuedBlocks = 6;
 constexpr std::chrono::milliseconds kFeedInterval{15};
@@ -197,7 +198,13 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-  constexpr std::array<ALCint, 7> kAttributes{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackSampleRate, 0};
+  constexpr std::array<ALCint, 7> kAttributes{ALC_FORMAT_CHANNELS_SOFT,
+                                              ALC_STEREO_SOFT,
+                                              ALC_FORMAT_TYPE_SOFT,
+                                              ALC_FLOAT_SOFT,
+                                              ALC_FREQUENCY,
+                                              kLoopbackSampleRate,
+                                              0};
   auto mixer = Mixer::Create(DeviceHandle(alcLoopbackOpenDeviceSOFT(nullptr)), kAttributes);
   return std::unique_ptr<AudioDevice>(mixer ? new AudioDevice(std::move(mixer)) : nullptr);
 }

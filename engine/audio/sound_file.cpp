@@ -32,7 +32,8 @@ SampleBlock SoundFile::Decode(int maxFrames) {
 
   SampleBlock block{_sampleRate, _channels, std::vector<std::int16_t>(decoded.size())};
   std::ranges::transform(decoded, block.samples.begin(), [](float sample) {
-    return static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) * std::numeric_limits<std::int16_t>::max());
+    return static_cast<std::int16_t>(std::clamp(sample, -1.f, 1.f) *
+                                     std::numeric_limits<std::int16_t>::max());
   });
   return block;
 }

@@ -13,7 +13,8 @@ constexpr char kShortSound[] = "Audio/Sound/Common_BtnBack";
 /// The root mean square of the device's next seconds.
 float Loudness(AudioDevice& device, float seconds) {
   const auto mix = device.Render(static_cast<int>(seconds * AudioDevice::kLoopbackSampleRate));
-  return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0f) / static_cast<float>(mix.size()));
+  return std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0f) /
+                   static_cast<float>(mix.size()));
 }
 
 TEST(AudioOutput, KeepsTheClipsTimeWithoutADevice) {
