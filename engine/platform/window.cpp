@@ -1,0 +1,209 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/step_clock.h"
+#include "engine/render/painter.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr int kMouseFinger = 0;
+constexpr int kMinWindowSide = 120;
+
+[[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }
+
+/// SDL's video, on a real display.
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  }
+  ~Video() { SDL_Quit(); }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, flags);
+  if (!window) Fail("cannot open a window with OpenGL ES 3");
+  SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
+  return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+  const SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3 is not available");
+  SDL_GL_SetSwapInterval(1);
+  return context;
+}
+
+/// Measures the real time between its calls.
+class Stopwatch {
+ public:
+  double Lap() {
+    const auto start = std::exchange(_start, std::chrono::steady_clock::now());
+    return std::chrono::duration<double>(_start - start).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+class Window::Native {
+ public:
+  explicit Native(const Options& options)
+      : _window(OpenWindow(options), SDL_DestroyWindow), _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    const SDL_Point size = PixelSize();
+    Screen::Open(size.x, size.y);
+  }
+
+  int Run() {
+    Stopwatch stopwatch;
+    StepClock clock;
+    while (!Application::ExitStatus()) {
+      SDL_Event event;
+      if (Application::IsPaused()) {
+        const bool arrived = SDL_WaitEvent(&event);
+        Time::SkipRealTime(stopwatch.Lap());
+        if (arrived) Handle(event);
+        continue;
+      }
+      while (SDL_PollEvent(&event)) Handle(event);
+
+      const int steps = clock.Advance(stopwatch.Lap());
+      if (steps == 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(clock.SecondsToNextStep()));
+        continue;
+      }
+      for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
+      _painter.Paint();
+      SDL_GL_SwapWindow(_window.get());
+    }
+    return *Application::ExitStatus();
+  }
+
+ private:
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return Application::Quit();
+      case SDL_WINDOWEVENT:
+        return Handle(event.window);
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+        return;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return Handle(event.button);
+      case SDL_MOUSEMOTION:
+        if (_mouseIsDown) Input::Move(kMouseFinger, MousePixel(event.motion.x, event.motion.y));
+        return;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP:
+        return Handle(event.tfinger);
+    }
+  }
+
+  void Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return Screen::Resize(PixelSize().x, PixelSize().y);
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        return Application::SetPaused(true);
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        return Application::SetPaused(false);
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return Application::SetFocus(true);
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        _mouseIsDown = false;
+        _fingers.clear();
+        return Application::SetFocus(false);
+    }
+  }
+
+  void Handle(const SDL_MouseButtonEvent& event) {
+    const bool isDown = event.state == SDL_PRESSED;
+    if (event.button != SDL_BUTTON_LEFT || isDown == _mouseIsDown || (isDown && IsInUse(kMouseFinger))) return;
+    _mouseIsDown = isDown;
+    (isDown ? Input::Press : Input::Release)(kMouseFinger, MousePixel(event.x, event.y));
+  }
+
+  /// The system's finger numbers are arbitrary; the game's are the lowest that are free.
+  void Handle(const SDL_TouchFingerEvent& event) {
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    const std::pair key{event.touchId, event.fingerId};
+    const Vec2 pixel = Vec2{event.x, 1 - event.y} * Screen::Size();
+    const auto known = _fingers.find(key);
+    if (known == _fingers.end()) {
+      if (event.type != SDL_FINGERDOWN) return;
+      int finger = 0;
+      while (IsInUse(finger)) ++finger;
+      _fingers[key] = finger;
+      Input::Press(finger, pixel);
+    } else if (event.type == SDL_FINGERUP) {
+      Input::Release(_fingers.extract(known).mapped(), pixel);
+    } else {
+      Input::Move(known->second, pixel);
+    }
+  }
+
+  bool IsInUse(int finger) const {
+    return (finger == kMouseFinger && _mouseIsDown) ||
+           std::ranges::any_of(_fingers, [finger](const auto& entry) { return entry.second == finger; });
+  }
+
+  void ToggleFullscreen() {
+    const bool isFullscreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(_window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  SDL_Point PixelSize() const {
+    SDL_Point size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return size;
+  }
+
+  /// The mouse counts from the top, and in points, which on a dense display are larger than pixels.
+  Vec2 MousePixel(int x, int y) const {
+    SDL_Point points;
+    SDL_GetWindowSize(_window.get(), &points.x, &points.y);
+    return Vec2(x, points.y - y) / Vec2(points.x, points.y) * Screen::Size();
+  }
+
+  Video _video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
+  Painter _painter{Painter::Mode::RealTime};
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;
+  bool _mouseIsDown = false;
+};
+
+Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}
+Window::~Window() = default;
+
+int Window::Run() { return _native->Run(); }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+/// The game's window: it shows the world, feeds `Input`, `Screen` and `Application`, and keeps real time.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+  };
+
+  /// Opens the window and sets the screen's size. Without a display or GL it throws one line that says so.
+  explicit Window(const Options& options);
+  ~Window();
+
+  /// Steps and draws the world until the application quits, and returns its exit status.
+  int Run();
+
+ private:
+  class Native;
+
+  std::unique_ptr<Native> _native;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/raster.h"
+
+class Sheet;
+
+/// Sheets and text are drawn at this many pixels to the unit: a screen of 1080 px shows them one to one.
+inline constexpr float kArtPixelsPerUnit = 540;
+
+/// What a texture is made from: a drawing of a sheet, a strip of text or fixed pixels. It never changes, and
+/// any thread may use it. Its space is measured in art pixels, y up.
+class Artwork {
+ public:
+  virtual ~Artwork() = default;
+
+  /// What it occupies.
+  virtual Rect Box() const = 0;
+  /// What its raster covers: the box, and a clear margin where ink would otherwise end in a jagged edge.
+  virtual Rect Area() const { return Box(); }
+  /// Whether it gets sharper when it is rasterised larger.
+  virtual bool IsScalable() const { return true; }
+  /// Whether it is worth smaller copies for showing it shrunk.
+  virtual bool WantsMipmaps() const { return true; }
+  /// The sheet that it is part of, if any.
+  virtual const Sheet* Home() const { return nullptr; }
+  virtual Raster Rasterise(float texelsPerPixel) const = 0;
+};
+
+using ArtworkPtr = std::shared_ptr<const Artwork>;
+
+/// Converts between an artwork's space and that of SVG and cairo, where y points down.
+inline Rect FlipY(const Rect& rect) { return {rect.x, -rect.y - rect.height, rect.width, rect.height}; }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/artwork.h"
+#include "engine/render/material.h"
+
+/// What one camera shows, back to front, as quads in the world. Renderers fill it; it knows nothing of GL.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;
+    Vec2 source;  ///< In the artwork.
+    Color color;
+  };
+  /// Its corners in order around it.
+  using Quad = std::array<Vertex, 4>;
+
+  /// An artwork whose alpha says where a mesh shows.
+  struct Mask {
+    ArtworkPtr art;
+    Rect source;
+    Affine sourceToWorld;
+  };
+
+  /// A material and the rectangle whose corners it rounds.
+  struct Effect {
+    Material material;
+    Rect shape;  ///< In the sprite's pixels.
+    Affine shapeToWorld;
+  };
+
+  struct Clipping {
+    std::optional<Rect> rect;  ///< In the world.
+    std::optional<Mask> mask;
+  };
+
+  /// Quads of one artwork.
+  struct Mesh {
+    ArtworkPtr art;
+    float unitsPerPixel = 0;  ///< How large an art pixel is in the world.
+    Clipping clipping;
+    std::optional<Effect> effect;
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+  };
+
+  /// Starts a list for a camera that sees `view`.
+  void Reset(const Rect& view);
+  /// Holds for the meshes begun from now on.
+  void SetClipping(Clipping clipping) { _clipping = std::move(clipping); }
+  void BeginMesh(ArtworkPtr art, float unitsPerPixel, std::optional<Effect> effect = std::nullopt);
+  void Add(const Quad& quad);
+  /// Shows the artwork's `source` in `local`.
+  void Add(const Affine& toWorld, const Rect& local, const Rect& source, const Color& color);
+
+  bool Sees(const Rect& bounds) const;
+  const std::vector<Mesh>& Meshes() const { return _meshes; }
+  std::span<const Quad> QuadsOf(const Mesh& mesh) const { return {_quads.data() + mesh.firstQuad, mesh.quadCount}; }
+
+ private:
+  Rect _view;
+  Clipping _clipping;
+  std::vector<Mesh> _meshes;
+  std::vector<Quad> _quads;
+};
+
+/// The lesser of the two factors by which a transform enlarges. What is stretched one way only is a bar or a
+/// cover, which gains nothing from a larger raster.
+float Magnification(const Affine& transform);
+/// Takes one rectangle onto another.
+Affine Mapping(const Rect& from, const Rect& to);
+/// Empty if they do not overlap.
+Rect Intersection(const Rect& a, const Rect& b);

@@ -1,0 +1,58 @@
+#include "engine/render/gl_objects.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+bool HasBgraTextures() {
+  static const bool has = std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)))
+                              .find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  return has;
+}
+
+GLenum TexelFormat() { return HasBgraTextures() ? GL_BGRA_EXT : GL_RGBA; }
+
+void Attach(GLuint program, GLenum stage, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  std::array<char, 512> message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(std::string("cannot compile a shader: ") + message.data());
+}
+
+}  // namespace
+
+GlTexture::GlTexture(int width, int height) {
+  glBindTexture(GL_TEXTURE_2D, Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, TexelFormat(), width, height, 0, TexelFormat(), GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (HasBgraTextures()) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+}
+
+void GlTexture::Write(int x, int y, int width, int height, const void* texels) const {
+  glBindTexture(GL_TEXTURE_2D, Name());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, TexelFormat(), GL_UNSIGNED_BYTE, texels);
+}
+
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
+  Attach(_name, GL_VERTEX_SHADER, vertexSource);
+  Attach(_name, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(_name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("cannot link the shaders");
+}

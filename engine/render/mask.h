@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+
+/// A shape outside which renderers do not show: those below its node, and those whose `mask` names it. It is
+/// not drawn itself. While it is disabled or has no sprite it hides nothing. A renderer obeys one mask only.
+class SpriteMask : public Component {
+ public:
+  Sprite sprite;
+};
+
+/// An upright rectangle outside which the renderers below its node do not show. It is much cheaper than a mask,
+/// and clips within clips add up.
+class RectClip : public Component {
+ public:
+  Rect rect;  ///< In the node's space.
+};

@@ -1,0 +1,102 @@
+#include "engine/render/painter.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/sheet.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+constexpr float kViewHeight = 2;
+constexpr Color kBarColor = Color::Hex(0x3b2530);
+
+Rect WholePixels(const Rect& rect) {
+  return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
+                       {std::round(rect.Right()), std::round(rect.Top())});
+}
+
+void Fill(const Rect& pixels, const Color& color) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+DrawList::Clipping ClippingOf(const Renderer& renderer) {
+  DrawList::Clipping clipping;
+  const auto clipTo = [&](const Rect& rect) { clipping.rect = Intersection(clipping.rect.value_or(rect), rect); };
+  Ref<SpriteMask> mask = renderer.mask;
+  for (Ref<Node> node = renderer.GetNode().Parent(); node; node = node->Parent()) {
+    if (!mask) mask = node->GetComponent<SpriteMask>();
+    if (const auto clip = node->GetComponent<RectClip>(); clip && clip->IsEnabled()) {
+      clipTo(node->LocalToWorld().Apply(clip->rect));
+    }
+  }
+  if (mask && mask->IsActiveAndEnabled() && mask->sprite) {
+    const Sprite& sprite = mask->sprite;
+    const Affine sourceToWorld = mask->GetNode().LocalToWorld() * Mapping(sprite.Source(), sprite.Bounds());
+    clipping.mask = {sprite.Art(), sprite.SourceWithMargin(), sourceToWorld};
+    clipTo(sourceToWorld.Apply(clipping.mask->source));
+  }
+  return clipping;
+}
+
+}  // namespace
+
+int Painter::Paint() {
+  Survey();
+  _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
+  Fill(Rect::Between({}, Screen::Size()), kBarColor);
+  int drawCalls = 0;
+  for (const Camera* camera : _cameras) drawCalls += Paint(*camera);
+  if (_mode == Mode::RealTime) Prefetch();
+  return drawCalls;
+}
+
+void Painter::Survey() {
+  _cameras.clear();
+  _visible.clear();
+  _sheets.clear();
+  World::Root().ForEachNode([this](const Node& node) {
+    for (const auto& component : node.Components()) {
+      if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+        if (const Sprite sample = renderer->sampleSprite()) _sheets.push_back(sample.Art()->Home());
+        if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
+        if (const float depth = renderer->depth(); !std::isnan(depth)) _visible.push_back({depth, renderer});
+      } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+        if (camera->IsActiveAndEnabled()) _cameras.push_back(camera);
+      }
+    }
+  });
+  std::ranges::stable_sort(_cameras, {}, &Camera::depth);
+  std::ranges::stable_sort(_visible, std::greater(), &Visible::depth);
+}
+
+/// What a level shows later, from lists, clips and templates, is on the sheets of what it holds now.
+void Painter::Prefetch() {
+  std::erase(_sheets, nullptr);
+  std::ranges::sort(_sheets);
+  _sheets.erase(std::unique(_sheets.begin(), _sheets.end()), _sheets.end());
+  for (const Sheet* sheet : _sheets) {
+    for (const auto& [id, sprite] : sheet->Sprites()) _textures.Prefetch(sprite.Art());
+  }
+}
+
+int Painter::Paint(const Camera& camera) {
+  const Rect viewport = WholePixels(camera.Viewport());
+  if (camera.background) Fill(viewport, *camera.background);
+
+  _list.Reset(camera.ViewBounds());
+  for (const auto [depth, renderer] : _visible) {
+    if (!camera.Shows(renderer->GetNode().Layer())) continue;
+    Guarded(renderer->Id(), [&] {
+      const Rect bounds = renderer->Bounds();
+      if (!_list.Sees(bounds)) return;
+      DrawList::Clipping clipping = ClippingOf(*renderer);
+      if (clipping.rect && !clipping.rect->Overlaps(bounds)) return;
+      _list.SetClipping(std::move(clipping));
+      renderer->draw(_list);
+    });
+  }
+  return _batcher.Draw(_list, {viewport, camera.WorldToScreenMatrix(), _mode == Mode::Still});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+/// Draws the world into the current GL framebuffer, which is as large as the screen.
+class Painter {
+ public:
+  enum class Mode {
+    /// Rasterises ahead in the background, and shows an enlarged sprite blurred until its better texture is done.
+    RealTime,
+    /// Rasterises only what shows, and waits for it: one scene always gives one picture.
+    Still,
+  };
+
+  explicit Painter(Mode mode) : _mode(mode) {}
+
+  /// Returns the number of draw calls.
+  int Paint();
+
+ private:
+  struct Visible {
+    float depth;
+    const Renderer* renderer;
+  };
+
+  void Survey();
+  void Prefetch();
+  int Paint(const Camera& camera);
+
+  Mode _mode;
+  TextureCache _textures;
+  Batcher _batcher{_textures};
+  DrawList _list;
+  std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
+  std::vector<Visible> _visible;
+  std::vector<const Sheet*> _sheets;
+};

@@ -1,0 +1,73 @@
+#include "engine/render/raster.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/// Averages the four channels of four texels, two channels at a time.
+std::uint32_t Average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  constexpr std::uint32_t kEveryOther = 0x00ff00ff;
+  constexpr std::uint32_t kRounding = 0x00020002;
+  const auto pair = [&](int shift) {
+    const std::uint32_t sum = (a >> shift & kEveryOther) + (b >> shift & kEveryOther) +
+                              (c >> shift & kEveryOther) + (d >> shift & kEveryOther);
+    return ((sum + kRounding) >> 2 & kEveryOther) << shift;
+  };
+  return pair(0) | pair(8);
+}
+
+int TexelsFor(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, Raster::kMaxSide); }
+
+}  // namespace
+
+Raster::Raster(int width, int height) : _width(width), _height(height), _texels(FramedWidth() * FramedHeight()) {}
+
+Raster Raster::Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint) {
+  Raster raster(TexelsFor(area.width * scale), TexelsFor(area.height * scale));
+  {
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.Row(0)), CAIRO_FORMAT_ARGB32,
+                                            raster._width, raster._height,
+                                            raster.FramedWidth() * sizeof(std::uint32_t)),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+    cairo_scale(cairo.get(), raster._width / double{area.width}, raster._height / double{area.height});
+    cairo_translate(cairo.get(), -area.x, -area.y);
+    paint(cairo.get());
+  }
+  raster.RepeatEdges();
+  return raster;
+}
+
+void Raster::RepeatEdges() {
+  for (int y = 0; y < _height; ++y) {
+    std::uint32_t* row = Row(y);
+    row[-1] = row[0];
+    row[_width] = row[_width - 1];
+  }
+  std::copy_n(Row(0) - kFrame, FramedWidth(), Row(-1) - kFrame);
+  std::copy_n(Row(_height - 1) - kFrame, FramedWidth(), Row(_height) - kFrame);
+}
+
+bool Raster::IsOpaque() const {
+  return std::ranges::all_of(_texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
+}
+
+Raster Raster::Halved() const {
+  Raster half((_width + 1) / 2, (_height + 1) / 2);
+  // An odd last row or column is averaged with the frame, which repeats it.
+  for (int y = 0; y < half._height; ++y) {
+    const std::uint32_t* upper = Row(2 * y);
+    const std::uint32_t* lower = Row(2 * y + 1);
+    std::uint32_t* row = half.Row(y);
+    for (int x = 0; x < half._width; ++x) {
+      row[x] = Average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+    }
+  }
+  half.RepeatEdges();
+  return half;
+}

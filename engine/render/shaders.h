@@ -1,0 +1,71 @@
+#pragma once
+
+inline constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+  gl_Position = vec4(position, 0.0, 1.0);
+  uv = vertexUv;
+  color = vertexColor;
+})";
+
+/// Nearly every pixel goes through this one, often on a machine without a GPU: keep it this small.
+inline constexpr const char* kPlainShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D art;
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+void main() { pixel = texture(art, uv) * color; })";
+
+/// Masks and materials.
+inline constexpr const char* kEffectsShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D art;
+uniform float saturation;
+
+uniform bool isShaped;
+uniform mat3x2 pixelToShape;  // The shape's centre is the origin.
+uniform vec2 halfSize;
+uniform vec4 radii;  // Top left, top right, bottom right, bottom left.
+uniform float outlineThickness;
+uniform vec4 outlineColor;
+uniform float pixelWidth;
+
+uniform bool isMasked;
+uniform sampler2D mask;
+uniform mat3x2 pixelToMask;  // The mask spans 0..1.
+uniform vec4 maskRegion;
+
+in vec2 uv;
+in vec4 color;
+out vec4 pixel;
+
+float DistanceOutside(vec2 point) {
+  vec2 pair = point.y > 0.0 ? radii.xy : radii.wz;
+  float radius = min(point.x < 0.0 ? pair.x : pair.y, min(halfSize.x, halfSize.y));
+  vec2 corner = abs(point) - halfSize + radius;
+  return length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
+}
+
+float Coverage(float distanceOutside) { return clamp(0.5 - distanceOutside / pixelWidth, 0.0, 1.0); }
+
+void main() {
+  vec3 place = vec3(gl_FragCoord.xy, 1.0);
+  pixel = texture(art, uv);
+  pixel.rgb = mix(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), pixel.rgb, saturation);
+  pixel *= color;
+  if (isShaped) {
+    float outside = DistanceOutside(pixelToShape * place);
+    if (outlineThickness > 0.0) pixel = mix(outlineColor * color.a, pixel, Coverage(outside + outlineThickness));
+    pixel *= Coverage(outside);
+  }
+  if (isMasked) {
+    vec2 point = pixelToMask * place;
+    vec2 inside = clamp(point, 0.0, 1.0);
+    pixel *= texture(mask, maskRegion.xy + inside * maskRegion.zw).a * float(point == inside);
+  }
+})";

@@ -1,0 +1,132 @@
+#include "engine/render/sheet.h"
+
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <sstream>
+
+#include "engine/content/files.h"
+#include "engine/render/artwork.h"
+#include "engine/render/gobject_ptr.h"
+#include "engine/render/svg_outline.h"
+
+namespace {
+
+constexpr float kClearMargin = 2;
+
+/// One group of a sheet.
+class Drawing : public Artwork {
+ public:
+  Drawing(const Sheet& sheet, std::shared_ptr<const SvgOutline> outline, const SvgOutline::Element& group, std::optional<Rect> box)
+      : _sheet(sheet), _outline(std::move(outline)), _group(group), _givenBox(box) {}
+
+  Rect Box() const override {
+    if (_givenBox) return *_givenBox;
+    std::call_once(_measured, [this] { _inkBox = MeasureInk(); });
+    return _inkBox;
+  }
+
+  Rect Area() const override {
+    if (_givenBox) return *_givenBox;
+    // On whole pixels, so that a sprite at rest is not blurred by filtering.
+    const Rect ink = Box();
+    const float left = std::floor(ink.x - kClearMargin);
+    const float bottom = std::floor(ink.y - kClearMargin);
+    return {left, bottom, std::ceil(ink.x + ink.width + kClearMargin) - left,
+            std::ceil(ink.y + ink.height + kClearMargin) - bottom};
+  }
+
+  const Sheet* Home() const override { return &_sheet; }
+
+  Raster Rasterise(float texelsPerPixel) const override {
+    const Rect area = FlipY(Area());
+    std::ostringstream viewBox;
+    viewBox << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height;
+    return Raster::Paint(area, texelsPerPixel, [&](cairo_t* cairo) {
+      const RsvgRectangle viewport{0, 0, area.width, area.height};
+      cairo_translate(cairo, area.x, area.y);
+      g_autoptr(GError) error = nullptr;
+      rsvg_handle_render_document(Parse(viewBox.str()).get(), cairo, &viewport, &error);
+      if (error) _outline->Fail(_group.line, error->message);
+    });
+  }
+
+ private:
+  GObjectPtr<RsvgHandle> Parse(const std::string& viewBox = "") const {
+    const std::string markup = _outline->Isolate(_group, viewBox);
+    g_autoptr(GError) error = nullptr;
+    GObjectPtr<RsvgHandle> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error));
+    if (error) _outline->Fail(_group.line, error->message);
+    return handle;
+  }
+
+  Rect MeasureInk() const {
+    // Ink outside the viewport counts too, and the layers that librsvg makes on the way are only that large.
+    constexpr RsvgRectangle kViewport{0, 0, 8, 8};
+    RsvgRectangle ink{};
+    rsvg_handle_get_geometry_for_layer(Parse().get(), nullptr, &kViewport, &ink, nullptr, nullptr);
+    return FlipY(Rect(ink.x, ink.y, ink.width, ink.height));
+  }
+
+  const Sheet& _sheet;
+  std::shared_ptr<const SvgOutline> _outline;
+  const SvgOutline::Element& _group;
+  std::optional<Rect> _givenBox;
+  mutable std::once_flag _measured;
+  mutable Rect _inkBox;
+};
+
+std::optional<std::array<float, 4>> FourNumbers(const SvgOutline& outline, const SvgOutline::Element& group,
+                                                const std::string& attribute) {
+  if (!group.attributes.contains(attribute)) return std::nullopt;
+  std::string text = group.attributes.at(attribute);
+  std::ranges::replace(text, ',', ' ');
+  std::istringstream stream(text);
+  std::array<float, 4> numbers{};
+  for (float& number : numbers) stream >> number;
+  if (stream.fail() || !(stream >> std::ws).eof()) outline.Fail(group.line, attribute + " needs four numbers");
+  return numbers;
+}
+
+std::optional<Rect> GivenBox(const SvgOutline& outline, const SvgOutline::Element& group) {
+  const auto numbers = FourNumbers(outline, group, "data-box");
+  if (!numbers) return std::nullopt;
+  const auto [x, y, width, height] = *numbers;
+  if (width <= 0 || height <= 0) outline.Fail(group.line, "data-box is empty");
+  return FlipY({x, y, width, height});
+}
+
+SpriteBorder GivenBorder(const SvgOutline& outline, const SvgOutline::Element& group) {
+  const auto [left, top, right, bottom] =
+      FourNumbers(outline, group, "data-border").value_or(std::array<float, 4>{});
+  return {left, bottom, right, top};
+}
+
+}  // namespace
+
+const Sheet& Sheet::Open(const std::string& file) {
+  static std::map<std::string, Sheet> sheets;
+  if (const auto known = sheets.find(file); known != sheets.end()) return known->second;
+  const auto text = Content::Read(file);
+  if (!text) throw ContentError("there is no sheet " + file);
+  return sheets.try_emplace(file, file, *text).first->second;
+}
+
+Sheet::Sheet(std::string file, std::string_view text) : _file(std::move(file)) {
+  const auto outline = std::make_shared<const SvgOutline>(_file, text);
+  for (const SvgOutline::Element& group : outline->Elements()) {
+    if (group.isDefinition || group.tag != "g" || !group.attributes.contains("id")) continue;
+    const std::string& id = group.attributes.at("id");
+    const auto drawing = std::make_shared<Drawing>(*this, outline, group, GivenBox(*outline, group));
+    _sprites.emplace(id, Sprite(drawing, id, kArtPixelsPerUnit, GivenBorder(*outline, group)));
+  }
+}
+
+const Sprite& Sheet::Get(std::string_view id) const {
+  const auto found = _sprites.find(id);
+  if (found == _sprites.end()) throw ContentError(_file + " has no sprite '" + std::string(id) + "'");
+  return found->second;
+}

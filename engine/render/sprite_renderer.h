@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+/// Draws a sprite with its pivot at the node. Templates call it `Sprite`.
+class SpriteRenderer : public Renderer {
+ public:
+  /// The drawn size in the node's space: the sprite's own until another is set.
+  Vec2 Size() const { return size ? *size : sprite.Size(); }
+  void SetSize(Vec2 drawn) { size = drawn; }
+  void SetWidth(float width) { size = Vec2{width, Size().y}; }
+  void SetHeight(float height) { size = Vec2{Size().x, height}; }
+
+  /// In the node's space.
+  Rect LocalBounds() const { return Flip().Apply(Unflipped()); }
+  Rect Bounds() const override { return GetNode().LocalToWorld().Apply(LocalBounds()); }
+
+  Sprite sprite;
+  bool flipX = false;  ///< About the pivot.
+  bool flipY = false;
+  /// The sprite grows to it from its pivot: tiled, else nine-sliced if it has a border, else stretched.
+  std::optional<Vec2> size;
+  bool tiled = false;
+  Vec2 scroll;  ///< Moves the tiles left and down by so many tiles.
+  Material material;
+
+ private:
+  void draw(DrawList& list) const override;
+  Sprite sampleSprite() const override { return sprite; }
+
+  Affine Flip() const { return Affine::FromPose({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
+  Rect Unflipped() const;
+};

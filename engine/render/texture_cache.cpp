@@ -1,0 +1,86 @@
+#include "engine/render/texture_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr long kKeptFrames = 180;
+/// Prefetched textures trickle in, so that no frame is late for their sake.
+constexpr int kUploadedTexelsPerFrame = 1 << 20;
+/// A wobble does not deserve a new raster.
+constexpr float kToleratedEnlargement = 1.15f;
+constexpr float kEnlargementStep = 1.5f;
+constexpr int kMaxEnlargementSteps = 4;
+constexpr float kMaxEnlargedTexels = 8 << 20;
+
+}  // namespace
+
+void TextureCache::BeginFrame(float screenScale) {
+  ++_frame;
+  _screenScale = screenScale;
+  std::erase_if(_entries, [this](const auto& item) {
+    const auto& [art, entry] = item;
+    return art.use_count() == 1 || _frame - entry.lastWantedFrame > kKeptFrames;
+  });
+  int uploaded = 0;
+  for (auto& [art, entry] : _entries) {
+    if (uploaded >= kUploadedTexelsPerFrame) break;
+    if (entry.job && entry.job->IsDone()) uploaded += Upload(*art, entry);
+  }
+}
+
+void TextureCache::Prefetch(const ArtworkPtr& art) { Order(art, _screenScale, false); }
+
+void TextureCache::Request(const ArtworkPtr& art, float scale) { Order(art, RasterScaleFor(*art, scale), true); }
+
+TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, bool sharp) {
+  Entry& entry = _entries.at(art);
+  if (entry.job && (sharp || entry.scale == 0)) Upload(*art, entry);
+  if (entry.mipmaps.empty()) return {};
+  // Linear filtering reads every texel down to half size, so a mipmap is never enlarged.
+  const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.mipmaps.size() - 1.0f);
+  return {&entry.mipmaps[static_cast<std::size_t>(level)], entry.isOpaque};
+}
+
+void TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
+  Entry& entry = _entries[art];
+  entry.lastWantedFrame = _frame;
+  const float ordered = entry.job ? entry.job->Scale() : entry.scale;
+  if (ordered == 0 || (art->IsScalable() && scale > ordered)) {
+    entry.job = std::make_shared<RasterJob>(art, scale);
+    _workers.Add(entry.job, isUrgent);
+  } else if (isUrgent && entry.scale == 0) {
+    _workers.Add(entry.job, true);
+  }
+}
+
+float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
+  const Rect area = art.Area();
+  float rasterScale = _screenScale;
+  for (int step = 0; step < kMaxEnlargementSteps && scale > rasterScale * kToleratedEnlargement; ++step) {
+    const float next = rasterScale * kEnlargementStep;
+    if (area.width * area.height * next * next > kMaxEnlargedTexels) break;
+    rasterScale = next;
+  }
+  return rasterScale;
+}
+
+int TextureCache::Upload(const Artwork& art, Entry& entry) {
+  const auto job = std::move(entry.job);
+  entry.scale = job->Scale();
+  entry.mipmaps.clear();
+  try {
+    const RasterJob::Result result = job->Take();
+    const Raster& largest = result.mipmaps.front();
+    if (!art.IsScalable()) entry.scale = largest.Width() / art.Area().width;
+    entry.isOpaque = result.isOpaque;
+    for (const Raster& mipmap : result.mipmaps) entry.mipmaps.push_back(_atlas.Add(mipmap));
+    return largest.Width() * largest.Height();
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 0;
+  }
+}

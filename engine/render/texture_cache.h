@@ -1,0 +1,50 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/artwork.h"
+#include "engine/render/atlas.h"
+#include "engine/render/raster_workers.h"
+
+/// The textures of the artworks in use. An artwork is rasterised at the screen's scale, and again, larger and
+/// in the background, when it is shown enlarged. Scales are screen pixels to an art pixel.
+class TextureCache {
+ public:
+  struct Texture {
+    const Atlas::Region* region = nullptr;  ///< None if the artwork cannot be rasterised.
+    bool isOpaque = false;
+  };
+
+  /// `screenScale` is the scale of a sheet's sprite that is neither enlarged nor zoomed in on.
+  void BeginFrame(float screenScale);
+  /// Has it ready for a later frame, and keeps it for some seconds.
+  void Prefetch(const ArtworkPtr& art);
+  /// Announces that this frame shows it. Announce all before getting any: they are rasterised side by side.
+  void Request(const ArtworkPtr& art, float scale);
+  /// The mipmap that suits `scale`. Waits if the artwork has no texture yet, or if `sharp` and a better one is
+  /// under way.
+  Texture Get(const ArtworkPtr& art, float scale, bool sharp);
+
+  std::size_t Count() const { return _entries.size(); }
+
+ private:
+  struct Entry {
+    std::vector<Atlas::Region> mipmaps;
+    float scale = 0;  ///< Of the largest mipmap; 0 before the first job is done.
+    bool isOpaque = false;
+    std::shared_ptr<RasterJob> job;
+    long lastWantedFrame = 0;
+  };
+
+  void Order(const ArtworkPtr& art, float scale, bool isUrgent);
+  float RasterScaleFor(const Artwork& art, float scale) const;
+  /// Ends the entry's job, and returns how many texels that took.
+  int Upload(const Artwork& art, Entry& entry);
+
+  Atlas _atlas;
+  std::unordered_map<ArtworkPtr, Entry> _entries;
+  float _screenScale = 0;
+  long _frame = 0;
+  RasterWorkers _workers;
+};

@@ -1,0 +1,187 @@
+#include "engine/content/files.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
+#include "tests/support/reference_scene.h"
+#include "tests/engine/render/picture_test.h"
+
+namespace {
+
+class Drawing : public PictureTest {
+ protected:
+  Drawing() {
+    Content::Provide("swatches.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="framed" data-box="-162 -162 324 324" data-border="108 108 108 108">
+        <rect x="-162" y="-162" width="324" height="324" fill="#f00"/>
+        <rect x="-54" y="-54" width="108" height="108" fill="#00f"/>
+      </g>
+      <g id="halves" data-box="-108 -108 216 216">
+        <path d="M-108-108h108v216h-108z" fill="#f00"/><path d="M0-108h108v216H0z" fill="#00f"/>
+      </g>
+      <g id="veils" transform="translate(500 500)" fill="#fff">
+        <rect x="-540" y="-100" width="400" height="200" opacity=".5"/>
+        <g opacity=".5"><rect y="-100" width="400" height="200"/><circle cx="200" r="90"/></g>
+      </g>
+    </svg>)svg");
+  }
+
+  /// The box around what is not black, in the world.
+  Rect Ink() const {
+    const Bitmap picture = Offscreen::Capture();
+    std::optional<Rect> ink;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) == kBlack) continue;
+        const Rect dot = Rect::Around(camera->ScreenToWorld(Vec2(x + 0.5f, picture.height - y - 0.5f)), {});
+        ink = ink.value_or(dot).Union(dot);
+      }
+    }
+    return ink.value_or(Rect{});
+  }
+};
+
+TEST_F(Drawing, SmallerZIsInFrontAndTheTreeBreaksTies) {
+  Spawn(R"(
+    z: -50
+    children:
+      front: {at: [0, 0, -0.0001], Sprite: {sprite: square, size: 0.2, color: "#ff0000"}}
+      first: {Sprite: {sprite: square, size: 1, color: "#00ff00"}}
+      second: {Sprite: {sprite: square, size: 0.6, color: "#0000ff"}}
+      inactive: {z: -1, active: false, Sprite: {sprite: square, size: 9}}
+      disabled: {z: -1, Sprite: {sprite: square, size: 9, enabled: false}})");
+  ExpectPicture({{{0, 0}, kRed}, {{0.2f, 0}, kBlue}, {{0.4f, 0}, kGreen}, {{0.6f, 0}, kBlack}});
+}
+
+TEST_F(Drawing, OpacityOfArtAndTintBlend) {
+  Spawn("Sprite: swatches#veils");
+  Spawn("{at: [0, 0.6], Sprite: {sprite: square, size: 0.2, color: [1, 0, 0, 0.5]}}");
+  constexpr Pixel kGrey{128, 128, 128};
+  ExpectPicture({{{-0.9f, 0.1f}, kGrey}, {{0.37f, 0}, kGrey}, {{0.7f, -0.15f}, kGrey}, {{0, 0.6f}, {128, 0, 0}}});
+}
+
+TEST_F(Drawing, SlicesKeepTheirBorderAndTilesScroll) {
+  Spawn("{at: [-1, 0.4], Sprite: {sprite: swatches#framed, size: [1.6, 1]}}");
+  Spawn("{at: [-1, -0.6], Sprite: {sprite: swatches#framed, size: 0.2}}");
+  Spawn("{at: [1, 0.5], Sprite: {sprite: swatches#halves, size: [1, 0.6], tiled: true, scroll: [0.25, 0]}}");
+  Spawn("{at: [1, -0.5], Sprite: {sprite: swatches#halves, flipX: true}}");
+  ExpectPicture({{{-1.63f, 0.4f}, kRed}, {{-1.56f, 0.4f}, kBlue}, {{-1, 0.66f}, kBlue}, {{-1, 0.73f}, kRed}});
+  ExpectPicture({{{-1.05f, -0.55f}, kRed}, {{-1.13f, -0.6f}, kBlack}});
+  ExpectPicture({{{0.55f, 0.5f}, kRed}, {{0.65f, 0.5f}, kBlue}, {{1.35f, 0.7f}, kRed}, {{1.53f, 0.5f}, kBlack}});
+  ExpectPicture({{{0.9f, -0.5f}, kBlue}, {{1.1f, -0.5f}, kRed}});
+}
+
+TEST_F(Drawing, MasksAndClipsHideWhatIsOutside) {
+  const auto scene = Spawn(R"(
+    children:
+      hole:
+        at: [-1, 0]
+        scale: 10
+        SpriteMask: disc
+        children:
+          below: {Sprite: {sprite: square, color: "#ff0000"}}
+      naming: {at: [-1, 0.5], Sprite: {sprite: square, size: [2, 0.4], color: "#00ff00", mask: ../hole}}
+      outer:
+        at: [1, 0]
+        RectClip: [-0.5, -0.5, 1, 1]
+        children:
+          inner:
+            RectClip: [0, -1, 2, 2]
+            children:
+              clipped: {Sprite: {sprite: square, size: 9, color: "#0000ff"}})");
+  ExpectPicture({{{-1.45f, 0}, kRed}, {{-1.45f, -0.45f}, kBlack}, {{-1, 0.4f}, kGreen}, {{-1, 0.6f}, kBlack}});
+  ExpectPicture({{{1.4f, 0.4f}, kBlue}, {{0.9f, 0}, kBlack}, {{1.6f, 0}, kBlack}, {{1.4f, 0.6f}, kBlack}});
+
+  scene->GetComponentInChildren<SpriteMask>()->SetEnabled(false);
+  ExpectPicture({{{-1.45f, -0.45f}, kRed}, {{-1, 0.6f}, kGreen}});
+}
+
+TEST_F(Drawing, AMaterialRoundsOutlinesAndGreys) {
+  Spawn(R"(
+    Sprite:
+      sprite: square
+      size: [2, 1]
+      color: "#0000ff"
+      material: {cornerRadius: 216, roundTopRight: false, outlineThickness: 54, outlineColor: "#00ff00"})");
+  Spawn("{at: [1.5, 0], Sprite: {sprite: swatches#halves, material: {saturation: 0}}}");
+  ExpectPicture({{{-0.95f, 0.45f}, kBlack},
+                 {{0.95f, -0.45f}, kBlack},
+                 {{0.95f, 0.45f}, kGreen},
+                 {{0, -0.45f}, kGreen},
+                 {{0, -0.35f}, kBlue},
+                 {{1.4f, 0}, {76, 76, 76}}});
+}
+
+TEST_F(Drawing, AnEnlargedSpriteStaysSharp) {
+  Spawn("Sprite: swatches#halves");
+  Offscreen::Draw();
+  camera->orthographicSize = 0.2f;
+  constexpr float kPixel = 0.002f;
+  ExpectPicture({{{-1.5f * kPixel, 0}, kRed}, {{1.5f * kPixel, 0}, kBlue}});
+}
+
+TEST_F(Drawing, AfterAResizeTheGameKeepsItsShapeAndTheOverlayTakesTheWindow) {
+  Spawn("Sprite: {sprite: square, size: 9}");
+  Spawn(R"(
+    layer: Overlay
+    Camera: {depth: 1, layers: Overlay, wholeWindow: true}
+    children:
+      badge: {at: [0, 0.9, 5], Sprite: {sprite: square, color: "#ff0000"}}
+      dot: {z: 5, Sprite: {sprite: square, color: "#0000ff"}})");
+  Screen::Resize(200, 400);
+  EXPECT_EQ(Camera::Main(), camera);
+  EXPECT_EQ(camera->ScreenToWorld({200, 250}), (Vec2{2, 1}));
+  EXPECT_EQ(camera->WorldToViewport({-2, 0}), (Vec2{0, 0.5f}));
+
+  const Bitmap picture = Offscreen::Capture();
+  EXPECT_EQ(picture.At(100, 20), kRed);
+  EXPECT_EQ(picture.At(100, 200), kBlue);
+  EXPECT_EQ(picture.At(100, 155), kWhite);
+  EXPECT_NE(picture.At(100, 145), kWhite);
+}
+
+TEST_F(Drawing, ARopeBendsThroughItsPoints) {
+  const auto rope = Spawn(R"(
+    Line: {width: 0.1, color: "#00ff00"}
+    CurvedLine: {}
+    children: {a: {at: [-1, 0.5]}, b: {at: [0, 0.5]}, c: {at: [1, 0.5]}})");
+  rope->Find("b")->SetY(-0.5f);
+  World::Step();
+  ExpectPicture({{{-1, 0.5f}, kGreen}, {{0, -0.52f}, kGreen}, {{0, -0.58f}, kBlack}, {{0, 0.5f}, kBlack}});
+  ExpectPicture({{{0.3f, -0.29f}, kGreen}, {{1.1f, 0.6f}, kBlack}});
+}
+
+TEST_F(Drawing, TextOfAnyScriptLiesWithinItsMeasuredBox) {
+  const auto label = Spawn<TextRenderer>("{at: [-1.5, 0.8], Text: {fontSize: 0.3, anchor: UpperLeft}}");
+  for (const char* text : {"Hello", "Привет", "مرحبا", "สวัสดี", "こんにちは", "bad \xff bytes"}) {
+    label->text = text;
+    const Rect box = label->Bounds();
+    const Rect ink = Ink();
+    EXPECT_EQ(box.At({-1, 1}), (Vec2{-1.5f, 0.8f}));
+    EXPECT_NEAR(ink.Left(), box.Left(), 0.08f) << text;
+    EXPECT_NEAR(ink.Right(), box.Right(), 0.08f) << text;
+    EXPECT_TRUE(ink.Top() < box.Top() && ink.Bottom() > box.Bottom()) << text;
+  }
+}
+
+TEST_F(Drawing, TextWrapsAndTakesMarkup) {
+  const auto label = Spawn<TextRenderer>("Text: {text: one two three four, fontSize: 0.3}");
+  const Vec2 oneLine = label->Size();
+  label->wrapWidth = 1.5f;
+  EXPECT_LE(label->Size().x, 1.5f);
+  EXPECT_GT(label->Size().y, 1.5f * oneLine.y);
+  EXPECT_NEAR(Ink().Center().x, 0, 0.03f);
+
+  label->text = "<span color='#ff0000'>█</span>█";
+  label->color = Color::Hex(0x0000ff);
+  label->markup = true;
+  ExpectPicture({{label->Bounds().At({-0.5f, 0}), kRed}, {label->Bounds().At({0.5f, 0}), kBlue}});
+}
+
+TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
+  World::Reset(1);
+  Screen::Open(1280, 720);
+  BuildReferenceScene();
+  EXPECT_LE(MeasureDrawing(1).drawCalls, 10);
+}
+
+}  // namespace

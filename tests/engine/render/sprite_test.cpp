@@ -1,0 +1,84 @@
+#include "engine/render/sprite.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/content/files.h"
+#include "engine/content/templates.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/sheet.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/picture_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using Sprites = PictureTest;
+
+Bitmap Plain(int width, int height, Pixel pixel) { return {width, height, std::vector(width * height, pixel)}; }
+
+TEST_F(Sprites, AreMeasuredAroundTheirPivotsFromInkOrBox) {
+  Content::Provide("measures/art.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+    <style>.thick { stroke: red; stroke-width: 54 }</style>
+    <defs><rect id="plank" x="-27" y="-243" width="108" height="216"/></defs>
+    <g id="post" transform="translate(900 700)"><use href="#plank" class="thick"/></g>
+    <g id="panel" data-box="0 0 540 270" data-border="54 0 108 27"><circle r="5"/></g>
+  </svg>)svg");
+  const Sprite post = Sprite::Load("measures/art#post");
+  EXPECT_EQ(post.Bounds().Min(), (Vec2{-0.1f, 0}));
+  EXPECT_EQ(post.Size(), (Vec2{0.3f, 0.5f}));
+
+  const Sprite panel = Sprite::Load("measures/art#panel");
+  EXPECT_EQ(panel.Pivot(), (Vec2{0, 1}));
+  EXPECT_FLOAT_EQ(panel.Border().right, 0.2f);
+  EXPECT_FLOAT_EQ(panel.Border().bottom, 0.05f);
+
+  const auto node = Templates::FromText("{at: [1, 0], angle: 90, Sprite: {sprite: art#post, flipY: true}}",
+                                        "measures/level.yaml");
+  const auto renderer = node->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(renderer->sprite, post);
+  EXPECT_EQ(renderer->Bounds().Min(), (Vec2{1, -0.1f}));
+  EXPECT_EQ(renderer->Bounds().Max(), (Vec2{1.5f, 0.2f}));
+}
+
+TEST_F(Sprites, FaultsNameTheirFileAndLine) {
+  const std::pair<std::string, std::string> sheets[] = {
+      {"<g id='a'>\n</svg>", "bad.svg:3: mismatched tag"},
+      {"<g id='a'/>\n<g id='a'/></svg>", "bad.svg:3: the id 'a' is used twice"},
+      {"<g id='a'>\n<path fill='url(#gone)'/></g></svg>", "bad.svg:3: nothing has the id 'gone'"},
+      {"<g id='a' data-box='1 2 3'/></svg>", "bad.svg:2: data-box needs four numbers"},
+  };
+  for (const auto& [body, message] : sheets) {
+    EXPECT_THAT([&] { Sheet("bad.svg", "<svg>\n" + body); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+  }
+  Content::Provide("empty.svg", "<svg/>");
+  EXPECT_THAT([] { Templates::FromText("z: 1\nSprite: empty#loaf", "shop.yaml"); },
+              ThrowsMessage<ContentError>(AllOf(HasSubstr("shop.yaml:2"), HasSubstr("no sprite 'loaf'"))));
+}
+
+TEST_F(Sprites, DecodeWhatWasEncodedAndRefuseTheRest) {
+  const Bitmap glass = Plain(200, 100, {10, 20, 30, 40});
+  EXPECT_EQ(Bitmap::Decode(glass.EncodePng())->pixels, glass.pixels);
+  EXPECT_EQ(Sprite::Decode(glass.EncodeJpeg()).Bounds(), (Rect{-1, -0.5f, 2, 1}));
+
+  EXPECT_FALSE(Sprite::Decode("<html>"));
+  EXPECT_FALSE(Sprite::Decode(glass.EncodePng().substr(0, 30)));
+  const Bitmap huge = Plain(Bitmap::kMaxSide + 1, 1, {});
+  EXPECT_FALSE(Sprite::Decode(huge.EncodePng()));
+  EXPECT_FALSE(Sprite::Decode(huge.EncodeJpeg()));
+}
+
+TEST_F(Sprites, ACutShowsItsRectangleAndFollowsAVideo) {
+  Bitmap frame = Plain(20, 20, kRed);
+  std::fill_n(frame.pixels.begin(), 200, kBlue);
+  const Sprite video = Sprite::FromPixels(frame);
+  const Sprite lowerHalf = video.Cut({.pixels = Rect{0, 0, 20, 10}, .pivot = {0, 0}, .pixelsPerUnit = 20});
+  EXPECT_NE(lowerHalf, video);
+  Spawn<SpriteRenderer>("Sprite: ~")->sprite = lowerHalf;
+  ExpectPicture({{{0.5f, 0.4f}, kRed}, {{0.5f, 0.6f}, kBlack}, {{-0.1f, 0.1f}, kBlack}});
+
+  video.SetPixels(Plain(8, 8, kGreen));
+  ExpectPicture({{{0.9f, 0.4f}, kGreen}});
+}
+
+}  // namespace
