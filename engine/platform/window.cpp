@@ -19,7 +19,9 @@ namespace {
 constexpr int kMouseFinger = 0;
 constexpr int kMinWindowSide = 120;
 
-[[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& problem) {
+  throw std::runtime_error(problem + ": " + SDL_GetError());
+}
 
 /// SDL's video, on a real display.
 struct Video {
@@ -39,7 +41,8 @@ SDL_Window* OpenWindow(const Window::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,7 +76,8 @@ class Stopwatch {
 class Window::Native {
  public:
   explicit Native(const Options& options)
-      : _window(OpenWindow(options), SDL_DestroyWindow), _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      : _window(OpenWindow(options), SDL_DestroyWindow),
+        _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
     const SDL_Point size = PixelSize();
     Screen::Open(size.x, size.y);
   }
@@ -148,7 +152,8 @@ class Window::Native {
 
   void Handle(const SDL_MouseButtonEvent& event) {
     const bool isDown = event.state == SDL_PRESSED;
-    if (event.button != SDL_BUTTON_LEFT || isDown == _mouseIsDown || (isDown && IsInUse(kMouseFinger))) return;
+    if (event.button != SDL_BUTTON_LEFT || isDown == _mouseIsDown || (isDown && IsInUse(kMouseFinger)))
+      return;
     _mouseIsDown = isDown;
     (isDown ? Input::Press : Input::Release)(kMouseFinger, MousePixel(event.x, event.y));
   }

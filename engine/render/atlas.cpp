@@ -46,7 +46,8 @@ Atlas::Region Atlas::Add(const Raster& raster) {
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
   return {page.texture.Name(),
-          {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u, raster.Height() * v},
+          {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
+           raster.Height() * v},
           shelf};
 }
 

@@ -40,7 +40,8 @@ bool IsLargeAndSolid(std::span<const DrawList::Quad> quads, const Batcher::Targe
     area += std::abs(Cross(quad[1].position - quad[0].position, quad[3].position - quad[0].position));
   }
   const float pixelsPerUnit = Magnification(target.worldToPixels);
-  return area * pixelsPerUnit * pixelsPerUnit >= kMinUnblendedShare * target.viewport.width * target.viewport.height;
+  return area * pixelsPerUnit * pixelsPerUnit >=
+         kMinUnblendedShare * target.viewport.width * target.viewport.height;
 }
 
 void Scissor(const DrawList::Clipping& clipping, const Batcher::Target& target) {
@@ -48,7 +49,8 @@ void Scissor(const DrawList::Clipping& clipping, const Batcher::Target& target) 
   if (clipping.rect) pixels = Intersection(pixels, target.worldToPixels.Apply(*clipping.rect));
   const long left = std::lround(pixels.x);
   const long bottom = std::lround(pixels.y);
-  glScissor(left, bottom, std::lround(pixels.x + pixels.width) - left, std::lround(pixels.y + pixels.height) - bottom);
+  glScissor(left, bottom, std::lround(pixels.x + pixels.width) - left,
+            std::lround(pixels.y + pixels.height) - bottom);
 }
 
 void SetInverse(GLint uniform, const Affine& transform) {
@@ -64,7 +66,8 @@ Batcher::Batcher(TextureCache& textures)
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
   const auto describe = [](GLuint location, int floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
   };
   describe(0, 2, offsetof(Vertex, position));
   describe(1, 2, offsetof(Vertex, uv));
@@ -131,7 +134,8 @@ void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
   glUniform1i(_effects.Uniform("isShaped"), isShaped);
   if (isShaped) {
     const Rect& shape = mesh.effect->shape;
-    const Affine toPixels = target.worldToPixels * mesh.effect->shapeToWorld * Affine{.origin = shape.Center()};
+    const Affine toPixels =
+        target.worldToPixels * mesh.effect->shapeToWorld * Affine{.origin = shape.Center()};
     const float radius = material.cornerRadius;
     const Color outline = Premultiplied(material.outlineColor);
     SetInverse(_effects.Uniform("pixelToShape"), toPixels);
@@ -151,7 +155,8 @@ void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
     const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
     const Affine unitToUv = ArtToUv(*mask->art, region->uv) * unitToSource;
     SetInverse(_effects.Uniform("pixelToMask"), target.worldToPixels * mask->sourceToWorld * unitToSource);
-    glUniform4f(_effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x, unitToUv.yAxis.y);
+    glUniform4f(_effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
+                unitToUv.yAxis.y);
     glUniform1i(_effects.Uniform("mask"), kMaskUnit);
     glActiveTexture(GL_TEXTURE0 + kMaskUnit);
     glBindTexture(GL_TEXTURE_2D, region->texture);

@@ -45,8 +45,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
   bool refused = false;
   g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(RefuseIfTooLarge), &refused);
-  const bool written =
-      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
+                                               bytes.size(), nullptr);
   const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
   const GdkPixbuf* decoded = gdk_pixbuf_loader_get_pixbuf(loader.get());
   if (refused || !written || !closed || !decoded) return std::nullopt;

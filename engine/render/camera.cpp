@@ -9,14 +9,19 @@ REGISTER_COMPONENT(Camera, Component, orthographicSize, depth, layers, wholeWind
 Ref<Camera> Camera::Main() {
   Ref<Camera> main;
   for (const auto& camera : World::FindAll<Camera>()) {
-    if (camera->IsActiveAndEnabled() && !camera->wholeWindow && (!main || camera->depth < main->depth)) main = camera;
+    if (camera->IsActiveAndEnabled() && !camera->wholeWindow && (!main || camera->depth < main->depth))
+      main = camera;
   }
   return main;
 }
 
-Rect Camera::Viewport() const { return wholeWindow ? Rect::Between({}, Screen::Size()) : Screen::GameViewport(); }
+Rect Camera::Viewport() const {
+  return wholeWindow ? Rect::Between({}, Screen::Size()) : Screen::GameViewport();
+}
 
-float Camera::Aspect() const { return wholeWindow ? Screen::Size().x / Screen::Size().y : Screen::GameAspect(); }
+float Camera::Aspect() const {
+  return wholeWindow ? Screen::Size().x / Screen::Size().y : Screen::GameAspect();
+}
 
 Rect Camera::ViewBounds() const { return ScreenToWorldMatrix().Apply(Viewport()); }
 

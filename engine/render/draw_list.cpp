@@ -38,5 +38,6 @@ Affine Mapping(const Rect& from, const Rect& to) {
 
 Rect Intersection(const Rect& a, const Rect& b) {
   const Vec2 min{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return Rect::Between(min, {std::max(min.x, std::min(a.Right(), b.Right())), std::max(min.y, std::min(a.Top(), b.Top()))});
+  return Rect::Between(
+      min, {std::max(min.x, std::min(a.Right(), b.Right())), std::max(min.y, std::min(a.Top(), b.Top()))});
 }

@@ -60,7 +60,9 @@ class DrawList {
 
   bool Sees(const Rect& bounds) const;
   const std::vector<Mesh>& Meshes() const { return _meshes; }
-  std::span<const Quad> QuadsOf(const Mesh& mesh) const { return {_quads.data() + mesh.firstQuad, mesh.quadCount}; }
+  std::span<const Quad> QuadsOf(const Mesh& mesh) const {
+    return {_quads.data() + mesh.firstQuad, mesh.quadCount};
+  }
 
  private:
   Rect _view;

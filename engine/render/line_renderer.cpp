@@ -25,7 +25,8 @@ Vec3 Smooth(Vec3 before, Vec3 from, Vec3 to, Vec3 after, float t) {
   const Vec3 leaving = (to - before) / 2;
   const Vec3 arriving = (after - from) / 2;
   const Vec3 chord = to - from;
-  return from + (leaving + (chord * 3 - leaving * 2 - arriving + (leaving + arriving - chord * 2) * t) * t) * t;
+  return from +
+         (leaving + (chord * 3 - leaving * 2 - arriving + (leaving + arriving - chord * 2) * t) * t) * t;
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ Rect LineRenderer::Bounds() const {
   return ToWorld().Apply(bounds);
 }
 
-float LineRenderer::depth() const { return (worldSpace ? 0 : Position().z) + (points.empty() ? 0 : points.front().z); }
+float LineRenderer::depth() const {
+  return (worldSpace ? 0 : Position().z) + (points.empty() ? 0 : points.front().z);
+}
 
 void LineRenderer::draw(DrawList& list) const {
   std::vector<Vec2> path(points.begin(), points.end());
@@ -56,7 +59,8 @@ void LineRenderer::draw(DrawList& list) const {
   std::optional<Rib> previous;
   const auto addRib = [&](Vec2 point, Vec2 toLeft, float column) {
     const auto edge = [&](float side) {
-      return DrawList::Vertex{toWorld.Apply(point + toLeft * (side * reach.y)), source.At({column, side}), color};
+      return DrawList::Vertex{toWorld.Apply(point + toLeft * (side * reach.y)), source.At({column, side}),
+                              color};
     };
     const Rib rib{edge(-1), edge(1)};
     if (previous) list.Add({previous->first, rib.first, rib.second, previous->second});

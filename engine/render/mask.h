@@ -10,8 +10,8 @@ class SpriteMask : public Component {
   Sprite sprite;
 };
 
-/// An upright rectangle outside which the renderers below its node do not show. It is much cheaper than a mask,
-/// and clips within clips add up.
+/// An upright rectangle outside which the renderers below its node do not show. It is much cheaper than a
+/// mask, and clips within clips add up.
 class RectClip : public Component {
  public:
   Rect rect;  ///< In the node's space.

@@ -53,5 +53,6 @@ Bitmap Offscreen::Capture() {
 void Offscreen::Save(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   std::ofstream stream(file, std::ios::binary);
-  if (!(stream << Capture().EncodePng() << std::flush)) throw std::runtime_error("cannot write " + file.string());
+  if (!(stream << Capture().EncodePng() << std::flush))
+    throw std::runtime_error("cannot write " + file.string());
 }

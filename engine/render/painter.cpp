@@ -24,7 +24,9 @@ void Fill(const Rect& pixels, const Color& color) {
 
 DrawList::Clipping ClippingOf(const Renderer& renderer) {
   DrawList::Clipping clipping;
-  const auto clipTo = [&](const Rect& rect) { clipping.rect = Intersection(clipping.rect.value_or(rect), rect); };
+  const auto clipTo = [&](const Rect& rect) {
+    clipping.rect = Intersection(clipping.rect.value_or(rect), rect);
+  };
   Ref<SpriteMask> mask = renderer.mask;
   for (Ref<Node> node = renderer.GetNode().Parent(); node; node = node->Parent()) {
     if (!mask) mask = node->GetComponent<SpriteMask>();

@@ -10,7 +10,8 @@
 class Painter {
  public:
   enum class Mode {
-    /// Rasterises ahead in the background, and shows an enlarged sprite blurred until its better texture is done.
+    /// Rasterises ahead in the background, and shows an enlarged sprite blurred until its better texture is
+    /// done.
     RealTime,
     /// Rasterises only what shows, and waits for it: one scene always gives one picture.
     Still,

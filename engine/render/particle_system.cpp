@@ -7,9 +7,9 @@
 #include "engine/render/sprite_mesh.h"
 #include "engine/scene/time.h"
 
-REGISTER_COMPONENT_AS("Particles", ParticleSystem, Renderer, sprites, colors, size, endSize, lifetime, fadeIn, fadeOut,
-                      autoPlay, duration, loop, emission, rate, burst, burstEvery, area, direction, speed, angle,
-                      spin, gravity, drag, wander, followNode);
+REGISTER_COMPONENT_AS("Particles", ParticleSystem, Renderer, sprites, colors, size, endSize, lifetime, fadeIn,
+                      fadeOut, autoPlay, duration, loop, emission, rate, burst, burstEvery, area, direction,
+                      speed, angle, spin, gravity, drag, wander, followNode);
 
 namespace {
 
@@ -103,14 +103,17 @@ void ParticleSystem::Advance(float seconds) {
     particle.angle += particle.spin * seconds;
     particle.age += seconds;
   }
-  std::erase_if(_particles, [](const Particle& particle) { return particle.age + Time::kTolerance >= particle.lifetime; });
+  std::erase_if(_particles, [](const Particle& particle) {
+    return particle.age + Time::kTolerance >= particle.lifetime;
+  });
 }
 
 Affine ParticleSystem::PoseOf(const Particle& particle) const {
   const Vec2 phase = particle.sway * particle.age;
   const float scale = particle.scale * Lerp(1.0f, endSize, particle.age / particle.lifetime);
-  const Affine pose = Affine::FromPose(particle.position + Vec2{std::sin(phase.x), std::sin(phase.y)} * wander,
-                                       particle.angle, {scale, scale});
+  const Affine pose =
+      Affine::FromPose(particle.position + Vec2{std::sin(phase.x), std::sin(phase.y)} * wander,
+                       particle.angle, {scale, scale});
   return followNode ? GetNode().LocalToWorld() * pose : pose;
 }
 

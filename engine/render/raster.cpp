@@ -24,17 +24,19 @@ int TexelsFor(float length) { return std::clamp(static_cast<int>(std::lround(len
 
 }  // namespace
 
-Raster::Raster(int width, int height) : _width(width), _height(height), _texels(FramedWidth() * FramedHeight()) {}
+Raster::Raster(int width, int height)
+    : _width(width), _height(height), _texels(FramedWidth() * FramedHeight()) {}
 
 Raster Raster::Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint) {
   Raster raster(TexelsFor(area.width * scale), TexelsFor(area.height * scale));
   {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.Row(0)), CAIRO_FORMAT_ARGB32,
-                                            raster._width, raster._height,
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.Row(0)),
+                                            CAIRO_FORMAT_ARGB32, raster._width, raster._height,
                                             raster.FramedWidth() * sizeof(std::uint32_t)),
         cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
     cairo_scale(cairo.get(), raster._width / double{area.width}, raster._height / double{area.height});
     cairo_translate(cairo.get(), -area.x, -area.y);
     paint(cairo.get());

@@ -29,7 +29,9 @@ void RasterJob::Run() {
   if (!_begun.test_and_set()) _task();
 }
 
-bool RasterJob::IsDone() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+bool RasterJob::IsDone() const {
+  return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 RasterJob::Result RasterJob::Take() {
   Run();

@@ -5,8 +5,8 @@
 
 class DrawList;
 
-/// Something that is drawn at its node while it is enabled. Smaller z is in front, and of two at one depth the
-/// later in the tree.
+/// Something that is drawn at its node while it is enabled. Smaller z is in front, and of two at one depth
+/// the later in the tree.
 class Renderer : public Component {
  public:
   /// The upright box around it in the world, right now, whether or not it shows.

@@ -19,7 +19,8 @@ constexpr float kClearMargin = 2;
 /// One group of a sheet.
 class Drawing : public Artwork {
  public:
-  Drawing(const Sheet& sheet, std::shared_ptr<const SvgOutline> outline, const SvgOutline::Element& group, std::optional<Rect> box)
+  Drawing(const Sheet& sheet, std::shared_ptr<const SvgOutline> outline, const SvgOutline::Element& group,
+          std::optional<Rect> box)
       : _sheet(sheet), _outline(std::move(outline)), _group(group), _givenBox(box) {}
 
   Rect Box() const override {
@@ -87,7 +88,8 @@ std::optional<std::array<float, 4>> FourNumbers(const SvgOutline& outline, const
   std::istringstream stream(text);
   std::array<float, 4> numbers{};
   for (float& number : numbers) stream >> number;
-  if (stream.fail() || !(stream >> std::ws).eof()) outline.Fail(group.line, attribute + " needs four numbers");
+  if (stream.fail() || !(stream >> std::ws).eof())
+    outline.Fail(group.line, attribute + " needs four numbers");
   return numbers;
 }
 

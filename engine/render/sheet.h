@@ -12,7 +12,8 @@ class Sheet {
  public:
   using SpritesById = std::map<std::string, Sprite, std::less<>>;
 
-  /// Reads a file of the content folder on first use and keeps it, so that a sprite has one identity for the whole run.
+  /// Reads a file of the content folder on first use and keeps it, so that a sprite has one identity for the
+  /// whole run.
   static const Sheet& Open(const std::string& file);
 
   /// Throws an error with file and line if the text is faulty. A sheet must outlive its sprites.

@@ -47,7 +47,8 @@ class FixedPixels : public Artwork {
 };
 
 void RequireWhole(const Bitmap& bitmap) {
-  if (bitmap.width > 0 && bitmap.height > 0 && std::ssize(bitmap.pixels) == bitmap.width * bitmap.height) return;
+  if (bitmap.width > 0 && bitmap.height > 0 && std::ssize(bitmap.pixels) == bitmap.width * bitmap.height)
+    return;
   throw std::invalid_argument("a bitmap is empty or its pixels do not match its size");
 }
 
@@ -63,8 +64,8 @@ struct Sprite::Data {
 };
 
 Sprite::Sprite(ArtworkPtr art, std::string name, float pixelsPerUnit, SpriteBorder border)
-    : _data(std::make_shared<Data>(std::make_shared<ArtworkPtr>(std::move(art)), std::move(name), pixelsPerUnit,
-                                   border)) {}
+    : _data(std::make_shared<Data>(std::make_shared<ArtworkPtr>(std::move(art)), std::move(name),
+                                   pixelsPerUnit, border)) {}
 
 Sprite Sprite::Load(std::string_view name) {
   static const Sheet shapes("the list of plain shapes", kShapes);

@@ -30,8 +30,9 @@ class Sprite {
  public:
   Sprite() = default;
 
-  /// By its name in the content folder, "halls/food/bakery/art#loaf", or one of the plain white shapes "square",
-  /// "disc" and "star", which are 0.1 units across. Throws if there is no such sprite or its sheet is faulty.
+  /// By its name in the content folder, "halls/food/bakery/art#loaf", or one of the plain white shapes
+  /// "square", "disc" and "star", which are 0.1 units across. Throws if there is no such sprite or its sheet
+  /// is faulty.
   static Sprite Load(std::string_view name);
   /// From the bytes of a PNG or JPEG file, pivot in the middle. Null if Bitmap::Decode refuses them.
   static Sprite Decode(std::string_view bytes, float pixelsPerUnit = 100);

@@ -17,8 +17,12 @@ struct Span {
   float sourceStart, sourceLength;
 };
 
-Span Horizontal(const Rect& local, const Rect& source) { return {local.x, local.width, source.x, source.width}; }
-Span Vertical(const Rect& local, const Rect& source) { return {local.y, local.height, source.y, source.height}; }
+Span Horizontal(const Rect& local, const Rect& source) {
+  return {local.x, local.width, source.x, source.width};
+}
+Span Vertical(const Rect& local, const Rect& source) {
+  return {local.y, local.height, source.y, source.height};
+}
 
 /// `whole`, grown until it shows the artwork from `from` for `length`.
 Span Grown(const Span& whole, float from, float length) {

@@ -4,9 +4,10 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_mesh.h"
 
-REGISTER_RECORD(Material, cornerRadius, outlineThickness, outlineColor, saturation, roundTopLeft, roundTopRight,
-                roundBottomRight, roundBottomLeft);
-REGISTER_COMPONENT_AS("Sprite", SpriteRenderer, Renderer, sprite, flipX, flipY, size, tiled, scroll, material);
+REGISTER_RECORD(Material, cornerRadius, outlineThickness, outlineColor, saturation, roundTopLeft,
+                roundTopRight, roundBottomRight, roundBottomLeft);
+REGISTER_COMPONENT_AS("Sprite", SpriteRenderer, Renderer, sprite, flipX, flipY, size, tiled, scroll,
+                      material);
 
 Rect SpriteRenderer::Unflipped() const {
   if (!size) return sprite.Bounds();

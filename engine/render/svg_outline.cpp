@@ -17,10 +17,17 @@ using Attributes = std::map<std::string, std::string>;
 void AppendEscaped(std::string& markup, std::string_view text) {
   for (const char c : text) {
     switch (c) {
-      case '&': markup += "&amp;"; break;
-      case '<': markup += "&lt;"; break;
-      case '"': markup += "&quot;"; break;
-      default: markup += c;
+      case '&':
+        markup += "&amp;";
+        break;
+      case '<':
+        markup += "&lt;";
+        break;
+      case '"':
+        markup += "&quot;";
+        break;
+      default:
+        markup += c;
     }
   }
 }
@@ -144,7 +151,8 @@ class SvgOutline::Parser {
   }
 
   SvgOutline& _outline;
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> _expat{XML_ParserCreate(nullptr), XML_ParserFree};
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> _expat{XML_ParserCreate(nullptr),
+                                                                      XML_ParserFree};
   std::vector<bool> _mayBeStroked;           ///< For each open tag.
   std::optional<std::size_t> _elementDepth;  ///< Set while one of the outline's elements is open.
   std::optional<std::pair<std::string, int>> _repeatedId;

@@ -24,8 +24,8 @@ class SvgOutline {
 
   const std::vector<Element>& Elements() const { return _elements; }
 
-  /// A document that draws only `element`, moved back to the origin, with the styles and shapes that it needs.
-  /// Without a `viewBox` it is shown one to one.
+  /// A document that draws only `element`, moved back to the origin, with the styles and shapes that it
+  /// needs. Without a `viewBox` it is shown one to one.
   std::string Isolate(const Element& element, const std::string& viewBox) const;
 
   [[noreturn]] void Fail(int line, std::string_view message) const;

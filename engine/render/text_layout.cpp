@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kFamilies = "Andika, Noto Sans, Noto Sans Arabic, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
+constexpr const char* kFamilies =
+    "Andika, Noto Sans, Noto Sans Arabic, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
 constexpr float kStripHeight = 512;
 constexpr float kClearMargin = 2;
 /// Andika leaves room for stacked accents, which makes paragraphs too airy.
@@ -39,7 +40,7 @@ GObjectPtr<PangoLayout> Shape(const TextSource& source) {
   pango_layout_set_line_spacing(layout.get(), kLineSpacing);
   pango_layout_set_alignment(layout.get(), source.alignment < 0   ? PANGO_ALIGN_LEFT
                                            : source.alignment > 0 ? PANGO_ALIGN_RIGHT
-                                                                   : PANGO_ALIGN_CENTER);
+                                                                  : PANGO_ALIGN_CENTER);
   if (source.wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(source.wrapWidth));
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
 
@@ -69,7 +70,9 @@ class TextStrip : public Artwork {
   Raster Rasterise(float texelsPerPixel) const override {
     return Raster::Paint(_band, texelsPerPixel, [this](cairo_t* cairo) {
       const auto layout = Shape(*_source);
-      const auto ink = [cairo](const Color& color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); };
+      const auto ink = [cairo](const Color& color) {
+        cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+      };
       cairo_translate(cairo, -_corner.x, -_corner.y);
       if (_source->outline > 0) {
         pango_cairo_layout_path(cairo, layout.get());

@@ -4,8 +4,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/text_layout.h"
 
-REGISTER_COMPONENT_AS("Text", TextRenderer, Renderer, text, fontSize, anchor, bold, markup, wrapWidth, outline,
-                      outlineColor);
+REGISTER_COMPONENT_AS("Text", TextRenderer, Renderer, text, fontSize, anchor, bold, markup, wrapWidth,
+                      outline, outlineColor);
 
 Vec2 TextRenderer::Size() const { return Layout().size / kArtPixelsPerUnit; }
 
@@ -16,8 +16,8 @@ Rect TextRenderer::LocalBounds() const {
 
 void TextRenderer::draw(DrawList& list) const {
   constexpr Vec2 kTopLeft{-1, 1};
-  const Affine toWorld =
-      GetNode().LocalToWorld() * Affine::FromPose(LocalBounds().At(kTopLeft), 0, Vec2{1, 1} / kArtPixelsPerUnit);
+  const Affine toWorld = GetNode().LocalToWorld() *
+                         Affine::FromPose(LocalBounds().At(kTopLeft), 0, Vec2{1, 1} / kArtPixelsPerUnit);
   for (const ArtworkPtr& strip : Layout().strips) {
     if (!list.Sees(toWorld.Apply(strip->Box()))) continue;
     list.BeginMesh(strip, Magnification(toWorld));

@@ -34,7 +34,9 @@ void TextureCache::BeginFrame(float screenScale) {
 
 void TextureCache::Prefetch(const ArtworkPtr& art) { Order(art, _screenScale, false); }
 
-void TextureCache::Request(const ArtworkPtr& art, float scale) { Order(art, RasterScaleFor(*art, scale), true); }
+void TextureCache::Request(const ArtworkPtr& art, float scale) {
+  Order(art, RasterScaleFor(*art, scale), true);
+}
 
 TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, bool sharp) {
   Entry& entry = _entries.at(art);

@@ -22,8 +22,8 @@ class TextureCache {
   void Prefetch(const ArtworkPtr& art);
   /// Announces that this frame shows it. Announce all before getting any: they are rasterised side by side.
   void Request(const ArtworkPtr& art, float scale);
-  /// The mipmap that suits `scale`. Waits if the artwork has no texture yet, or if `sharp` and a better one is
-  /// under way.
+  /// The mipmap that suits `scale`. Waits if the artwork has no texture yet, or if `sharp` and a better one
+  /// is under way.
   Texture Get(const ArtworkPtr& art, float scale, bool sharp);
 
   std::size_t Count() const { return _entries.size(); }

@@ -16,7 +16,8 @@ TEST(StepClock, KeepsSixtyStepsASecondOnAnyDisplay) {
 TEST(StepClock, EvensOutJitterAndForgetsAHitch) {
   StepClock clock;
   EXPECT_EQ(clock.Advance(3), StepClock::kMaxSteps);
-  for (int frame = 0; frame < 100; ++frame) EXPECT_EQ(clock.Advance(Time::kStep + (frame % 2 ? 0.002 : -0.002)), 1);
+  for (int frame = 0; frame < 100; ++frame)
+    EXPECT_EQ(clock.Advance(Time::kStep + (frame % 2 ? 0.002 : -0.002)), 1);
 }
 
 }  // namespace

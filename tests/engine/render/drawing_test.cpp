@@ -2,8 +2,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
-#include "tests/support/reference_scene.h"
 #include "tests/engine/render/picture_test.h"
+#include "tests/support/reference_scene.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST_F(Drawing, OpacityOfArtAndTintBlend) {
   Spawn("Sprite: swatches#veils");
   Spawn("{at: [0, 0.6], Sprite: {sprite: square, size: 0.2, color: [1, 0, 0, 0.5]}}");
   constexpr Pixel kGrey{128, 128, 128};
-  ExpectPicture({{{-0.9f, 0.1f}, kGrey}, {{0.37f, 0}, kGrey}, {{0.7f, -0.15f}, kGrey}, {{0, 0.6f}, {128, 0, 0}}});
+  ExpectPicture(
+      {{{-0.9f, 0.1f}, kGrey}, {{0.37f, 0}, kGrey}, {{0.7f, -0.15f}, kGrey}, {{0, 0.6f}, {128, 0, 0}}});
 }
 
 TEST_F(Drawing, SlicesKeepTheirBorderAndTilesScroll) {
@@ -66,7 +67,8 @@ TEST_F(Drawing, SlicesKeepTheirBorderAndTilesScroll) {
   Spawn("{at: [1, -0.5], Sprite: {sprite: swatches#halves, flipX: true}}");
   ExpectPicture({{{-1.63f, 0.4f}, kRed}, {{-1.56f, 0.4f}, kBlue}, {{-1, 0.66f}, kBlue}, {{-1, 0.73f}, kRed}});
   ExpectPicture({{{-1.05f, -0.55f}, kRed}, {{-1.13f, -0.6f}, kBlack}});
-  ExpectPicture({{{0.55f, 0.5f}, kRed}, {{0.65f, 0.5f}, kBlue}, {{1.35f, 0.7f}, kRed}, {{1.53f, 0.5f}, kBlack}});
+  ExpectPicture(
+      {{{0.55f, 0.5f}, kRed}, {{0.65f, 0.5f}, kBlue}, {{1.35f, 0.7f}, kRed}, {{1.53f, 0.5f}, kBlack}});
   ExpectPicture({{{0.9f, -0.5f}, kBlue}, {{1.1f, -0.5f}, kRed}});
 }
 
@@ -88,7 +90,8 @@ TEST_F(Drawing, MasksAndClipsHideWhatIsOutside) {
             RectClip: [0, -1, 2, 2]
             children:
               clipped: {Sprite: {sprite: square, size: 9, color: "#0000ff"}})");
-  ExpectPicture({{{-1.45f, 0}, kRed}, {{-1.45f, -0.45f}, kBlack}, {{-1, 0.4f}, kGreen}, {{-1, 0.6f}, kBlack}});
+  ExpectPicture(
+      {{{-1.45f, 0}, kRed}, {{-1.45f, -0.45f}, kBlack}, {{-1, 0.4f}, kGreen}, {{-1, 0.6f}, kBlack}});
   ExpectPicture({{{1.4f, 0.4f}, kBlue}, {{0.9f, 0}, kBlack}, {{1.6f, 0}, kBlack}, {{1.4f, 0.6f}, kBlack}});
 
   scene->GetComponentInChildren<SpriteMask>()->SetEnabled(false);

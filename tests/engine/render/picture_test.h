@@ -30,9 +30,10 @@ class PictureTest : public testing::Test {
     const Bitmap picture = Offscreen::Capture();
     for (const auto& [point, wanted] : probes) {
       const Pixel seen = At(picture, point);
-      const int error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
-      EXPECT_LE(error, kTolerance) << "at " << point.x << ", " << point.y << " the colour is " << +seen.r << " "
-                                   << +seen.g << " " << +seen.b;
+      const int error =
+          std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
+      EXPECT_LE(error, kTolerance) << "at " << point.x << ", " << point.y << " the colour is " << +seen.r
+                                   << " " << +seen.g << " " << +seen.b;
     }
   }
 

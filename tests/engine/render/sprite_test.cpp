@@ -15,7 +15,9 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Sprites = PictureTest;
 
-Bitmap Plain(int width, int height, Pixel pixel) { return {width, height, std::vector(width * height, pixel)}; }
+Bitmap Plain(int width, int height, Pixel pixel) {
+  return {width, height, std::vector(width * height, pixel)};
+}
 
 TEST_F(Sprites, AreMeasuredAroundTheirPivotsFromInkOrBox) {
   Content::Provide("measures/art.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
