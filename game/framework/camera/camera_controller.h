@@ -10,7 +10,8 @@ class CameraController : public Component {
 
   static inline Ref<CameraController> instance;
 
-  /// What the main camera shows of the world, in units. Fixed at the first reading: zooming does not change it.
+  /// What the main camera shows of the world, in units. Fixed at the first reading: zooming does not change
+  /// it.
   static Vec2 CameraSize();
   /// The part of the view that no notch or bar hides, in units from its lower left corner.
   static Rect SafeAres();

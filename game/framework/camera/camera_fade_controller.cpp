@@ -23,7 +23,8 @@ void CameraFadeController::FadeOut(actionCameraFade onActionStart, actionCameraF
 
 float CameraFadeController::Alpha() const { return _spriteRenderer->color.a; }
 
-void CameraFadeController::FadeTo(float alpha, actionCameraFade onActionStart, actionCameraFade onActionComplete) {
+void CameraFadeController::FadeTo(float alpha, actionCameraFade onActionStart,
+                                  actionCameraFade onActionComplete) {
   const auto finish = [this, onActionComplete] {
     _isFadeInProgress = false;
     if (Alpha() == 0) _spriteRenderer->SetEnabled(false);
