@@ -90,8 +90,9 @@ std::vector<std::string> AudioEnums::GetPaths(AudioId id) {
   std::vector<std::string> paths;
   for (int i = 0; i < count; ++i) {
     const std::string variant = count == 1 ? name : fmt::format("{}_{}", name, i);
-    paths.push_back(isVoice ? fmt::format("Audio/Voice/{0}/{1}-{0}", language, variant)
-                            : fmt::format("Audio/{}/{}", id.kind == AAudio::Music ? "Music" : "Sound", variant));
+    paths.push_back(isVoice
+                        ? fmt::format("Audio/Voice/{0}/{1}-{0}", language, variant)
+                        : fmt::format("Audio/{}/{}", id.kind == AAudio::Music ? "Music" : "Sound", variant));
   }
   return paths;
 }

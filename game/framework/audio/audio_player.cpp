@@ -148,9 +148,11 @@ void AudioPlayer::CameraUpdate() {
   if (!_args.CameraWatch || !_args.Transform) return;
   constexpr std::array<float, 4> kNoArea{};
   // In half views, like the areas.
-  const Vec2 offset = (_args.Transform->Position() - _args.CameraWatch->Position()).XY() / (CameraController::CameraSize() / 2);
+  const Vec2 offset = (_args.Transform->Position() - _args.CameraWatch->Position()).XY() /
+                      (CameraController::CameraSize() / 2);
   if (const auto& x = _args.CameraAreaX; x != kNoArea) {
-    VolumeSet("volumeCameraX", VolumeAt(offset.x, {-std::abs(x[0]), std::abs(x[1])}, {-std::abs(x[2]), std::abs(x[3])}));
+    VolumeSet("volumeCameraX",
+              VolumeAt(offset.x, {-std::abs(x[0]), std::abs(x[1])}, {-std::abs(x[2]), std::abs(x[3])}));
   }
   if (const auto& y = _args.CameraAreaY; y != kNoArea) {
     VolumeSet("volumeCameraY", VolumeAt(offset.y, {-y[0], -y[1]}, {y[2], y[3]}));
