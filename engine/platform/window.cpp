@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/step_clock.h"
+#include "engine/platform/x11_errors.h"
 #include "engine/render/painter.h"
 #include "engine/scene/world.h"
 
@@ -26,11 +28,13 @@ constexpr int kMinWindowSide = 120;
 /// SDL's video, on a real display.
 struct Video {
   Video() {
+    TolerateX11Errors();
+    SDL_setenv("LIBGL_DEBUG", "quiet", false);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   }
   ~Video() { SDL_Quit(); }
