@@ -4,8 +4,8 @@
 
 #include "engine/render/bitmap.h"
 
-/// Pictures of the world without a window, at the screen's size. They wait for every texture, so one scene
-/// always gives one picture. The first call sets up GL, and throws if there is none.
+/// Pictures of the world without a window, at the screen's size. They wait for every texture at full
+/// sharpness. The first call sets up GL, and throws if there is none.
 namespace Offscreen {
 
 /// Draws, and returns the number of draw calls once the picture is finished.

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kViewHeight = 2;
+constexpr int kKeptFrames = 180;
+constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 
 Rect WholePixels(const Rect& rect) {
@@ -44,6 +46,8 @@ DrawList::Clipping ClippingOf(const Renderer& renderer) {
 }
 
 }  // namespace
+
+Painter::Painter(Mode mode) : _mode(mode), _textures(mode == Mode::RealTime ? kKeptFrames : kKeptStills) {}
 
 int Painter::Paint() {
   Survey();

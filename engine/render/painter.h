@@ -13,11 +13,11 @@ class Painter {
     /// Rasterises ahead in the background, and shows an enlarged sprite blurred until its better texture is
     /// done.
     RealTime,
-    /// Rasterises only what shows, and waits for it: one scene always gives one picture.
+    /// Rasterises only what shows, and waits for it.
     Still,
   };
 
-  explicit Painter(Mode mode) : _mode(mode) {}
+  explicit Painter(Mode mode);
 
   /// Returns the number of draw calls.
   int Paint();

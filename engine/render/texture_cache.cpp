@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr long kKeptFrames = 180;
 /// Prefetched textures trickle in, so that no frame is late for their sake.
 constexpr int kUploadedTexelsPerFrame = 1 << 20;
 /// A wobble does not deserve a new raster.
@@ -23,7 +22,7 @@ void TextureCache::BeginFrame(float screenScale) {
   _screenScale = screenScale;
   std::erase_if(_entries, [this](const auto& item) {
     const auto& [art, entry] = item;
-    return art.use_count() == 1 || _frame - entry.lastWantedFrame > kKeptFrames;
+    return art.use_count() == 1 || _frame - entry.lastWantedFrame > _keptFrames;
   });
   int uploaded = 0;
   for (auto& [art, entry] : _entries) {

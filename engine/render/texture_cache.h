@@ -16,17 +16,18 @@ class TextureCache {
     bool isOpaque = false;
   };
 
+  /// A texture is dropped when it has not been wanted for so many frames.
+  explicit TextureCache(int keptFrames) : _keptFrames(keptFrames) {}
+
   /// `screenScale` is the scale of a sheet's sprite that is neither enlarged nor zoomed in on.
   void BeginFrame(float screenScale);
-  /// Has it ready for a later frame, and keeps it for some seconds.
+  /// Has it ready for a later frame.
   void Prefetch(const ArtworkPtr& art);
   /// Announces that this frame shows it. Announce all before getting any: they are rasterised side by side.
   void Request(const ArtworkPtr& art, float scale);
   /// The mipmap that suits `scale`. Waits if the artwork has no texture yet, or if `sharp` and a better one
   /// is under way.
   Texture Get(const ArtworkPtr& art, float scale, bool sharp);
-
-  std::size_t Count() const { return _entries.size(); }
 
  private:
   struct Entry {
@@ -42,6 +43,7 @@ class TextureCache {
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
 
+  int _keptFrames;
   Atlas _atlas;
   std::unordered_map<ArtworkPtr, Entry> _entries;
   float _screenScale = 0;
