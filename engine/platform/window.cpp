@@ -34,7 +34,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on a driver that shows nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm", SDL_HINT_DEFAULT);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   }
   ~Video() { SDL_Quit(); }

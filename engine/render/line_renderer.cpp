@@ -10,7 +10,7 @@ namespace {
 
 /// A sharp bend is widened by at most this factor to keep the line's width.
 constexpr float kMiterLimit = 2;
-constexpr int kPiecesPerCurve = 12;
+constexpr int kPiecesPerCurve = 24;
 
 Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
 

@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr float kClearMargin = 2;
+constexpr float kClearMargin = 3;
+/// Small drawings are shown shrunk, as particles and lines. Their margin must still span a pixel then.
+constexpr float kSmallSide = 64;
+constexpr float kSmallClearMargin = 8;
 
 /// One group of a sheet.
 class Drawing : public Artwork {
@@ -33,10 +36,9 @@ class Drawing : public Artwork {
     if (_givenBox) return *_givenBox;
     // On whole pixels, so that a sprite at rest is not blurred by filtering.
     const Rect ink = Box();
-    const float left = std::floor(ink.x - kClearMargin);
-    const float bottom = std::floor(ink.y - kClearMargin);
-    return {left, bottom, std::ceil(ink.x + ink.width + kClearMargin) - left,
-            std::ceil(ink.y + ink.height + kClearMargin) - bottom};
+    const float margin = std::max(ink.width, ink.height) <= kSmallSide ? kSmallClearMargin : kClearMargin;
+    return Rect::Between({std::floor(ink.Left() - margin), std::floor(ink.Bottom() - margin)},
+                         {std::ceil(ink.Right() + margin), std::ceil(ink.Top() + margin)});
   }
 
   const Sheet* Home() const override { return &_sheet; }

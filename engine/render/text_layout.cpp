@@ -13,8 +13,9 @@ constexpr const char* kFamilies =
     "Andika, Noto Sans, Noto Sans Arabic, Noto Sans Thai, Noto Sans CJK SC, sans-serif";
 constexpr float kStripHeight = 512;
 constexpr float kClearMargin = 2;
-/// Andika leaves room for stacked accents, which makes paragraphs too airy.
-constexpr float kLineSpacing = 0.82f;
+/// In ems. Andika leaves room above for stacked accents: its own lines are too airy, and its letters sit low.
+constexpr float kLineHeight = 1.3f;
+constexpr float kLift = 0.06f;
 
 /// Without hinting a text has one shape at every scale, so its measures hold on every screen.
 GObjectPtr<PangoContext> UnhintedContext() {
@@ -37,7 +38,6 @@ GObjectPtr<PangoLayout> Shape(const TextSource& source) {
   pango_font_description_set_absolute_size(font, source.size * PANGO_SCALE);
   pango_font_description_set_weight(font, source.isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_layout_set_font_description(layout.get(), font);
-  pango_layout_set_line_spacing(layout.get(), kLineSpacing);
   pango_layout_set_alignment(layout.get(), source.alignment < 0   ? PANGO_ALIGN_LEFT
                                            : source.alignment > 0 ? PANGO_ALIGN_RIGHT
                                                                   : PANGO_ALIGN_CENTER);
@@ -46,11 +46,15 @@ GObjectPtr<PangoLayout> Shape(const TextSource& source) {
 
   // Texts may come from a server: bad bytes are replaced, and faulty markup is shown as it stands.
   const g_autofree char* text = g_utf8_make_valid(source.text.data(), source.text.size());
-  if (source.isMarkup && pango_parse_markup(text, -1, 0, nullptr, nullptr, nullptr, nullptr)) {
-    pango_layout_set_markup(layout.get(), text, -1);
-  } else {
-    pango_layout_set_text(layout.get(), text, -1);
+  g_autofree char* unmarked = nullptr;
+  g_autoptr(PangoAttrList) attributes = nullptr;
+  if (!source.isMarkup || !pango_parse_markup(text, -1, 0, &attributes, &unmarked, nullptr, nullptr)) {
+    attributes = pango_attr_list_new();
   }
+  pango_attr_list_insert_before(attributes,
+                                pango_attr_line_height_new_absolute(kLineHeight * source.size * PANGO_SCALE));
+  pango_layout_set_text(layout.get(), unmarked ? unmarked : text, -1);
+  pango_layout_set_attributes(layout.get(), attributes);
   return layout;
 }
 
@@ -100,8 +104,9 @@ TextLayout::TextLayout(const TextSource& source) : source(source) {
   PangoRectangle lineUnits;
   pango_layout_get_extents(Shape(source).get(), &inkUnits, &lineUnits);
   const Rect ink = ToPixels(inkUnits);
-  const Rect lines = ToPixels(lineUnits);
-  size = {lines.width, lines.height};
+  Rect lines = ToPixels(lineUnits);
+  lines.y += kLift * source.size;
+  size = lines.Size();
   if (ink.width <= 0) return;
 
   const auto shared = std::make_shared<const TextSource>(source);
@@ -111,6 +116,6 @@ TextLayout::TextLayout(const TextSource& source) : source(source) {
   const float bottom = std::ceil(ink.y - lines.y + ink.height) + margin;
   for (float top = std::floor(ink.y - lines.y) - margin; top < bottom; top += kStripHeight) {
     const Rect band{left, top, width, std::min(kStripHeight, bottom - top)};
-    strips.push_back(std::make_shared<TextStrip>(shared, Vec2{lines.x, lines.y}, band));
+    strips.push_back(std::make_shared<TextStrip>(shared, lines.Min(), band));
   }
 }

@@ -58,6 +58,14 @@ TEST_F(Sprites, FaultsNameTheirFileAndLine) {
               ThrowsMessage<ContentError>(AllOf(HasSubstr("shop.yaml:2"), HasSubstr("no sprite 'loaf'"))));
 }
 
+TEST_F(Sprites, AllInTheContentHaveASize) {
+  for (const std::string& file : Content::List("", ".svg")) {
+    for (const auto& [id, sprite] : Sheet::Open(file).Sprites()) {
+      EXPECT_GT(sprite.Size().x * sprite.Size().y, 0) << file << "#" << id;
+    }
+  }
+}
+
 TEST_F(Sprites, DecodeWhatWasEncodedAndRefuseTheRest) {
   const Bitmap glass = Plain(200, 100, {10, 20, 30, 40});
   EXPECT_EQ(Bitmap::Decode(glass.EncodePng())->pixels, glass.pixels);
