@@ -11,12 +11,13 @@
 #include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
 #include "engine/content/value.h"
+#include "engine/render/sprite.h"
 
 /// The key frames of one property of one node.
 struct ClipTrack {
-  enum class Channel { X, Y, Z, Angle, ScaleX, ScaleY, Active, Show };
+  enum class Channel { X, Y, Z, Angle, ScaleX, ScaleY, Red, Green, Blue, Alpha, Active, Sprite, Show };
   /// Numbers glide from key to key; the others jump. The string is the name of the child to show.
-  using Value = std::variant<float, bool, std::string>;
+  using Value = std::variant<float, bool, Sprite, std::string>;
 
   struct Key {
     float time = 0;

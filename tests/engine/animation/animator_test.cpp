@@ -5,6 +5,7 @@
 
 #include "engine/content/files.h"
 #include "engine/content/templates.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -23,6 +24,7 @@ ease_in: {length: 1, set: {arm: {x: {0: 0, 1 easeInQuad: 1}}}}
 walk: {length: 1, loop: true, events: {0: left, 0.5: 2}, add: {arm: {x: [0, 1, 0, -1, 0]}}}
 paced: {with: walk, speed: pace}
 lift_walking: {with: [walk, lift], set: {arm: {y: 5}}}
+vanish: {length: 1, set: {arm: {color: ["#ff0000", "#0000ff00"], sprite: [disc, star], active: {0: true, 1: false}}}}
 )";
 
 class Clips : public testing::Test {
@@ -34,10 +36,9 @@ Animator: puppet
 children:
   body:
     children:
-      arm: {at: [0, 2], angle: 10, scale: 3}
+      arm: {at: [0, 2], angle: 10, scale: 3, Sprite: square}
       eyes: {children: {open: {}, shut: {active: false}}}
-)")
-                   ->GetComponent<Animator>();
+)")->GetComponent<Animator>();
     arm = animator->GetNode().Find("body/arm");
     animator->OnEvent.Subscribe([this](const Clip&, const Argument& argument) { heard.push_back(argument); });
   }
@@ -135,10 +136,24 @@ TEST_F(Clips, BuildOnOthers) {
   }
 }
 
+TEST_F(Clips, ChangeColoursPicturesAndActiveFlags) {
+  const auto picture = arm->GetComponent<SpriteRenderer>();
+  animator->Play("vanish", 0.5f);
+  EXPECT_EQ(picture->color, (Color{0.5f, 0, 0.5f, 0.5f}));
+  EXPECT_EQ(picture->sprite, Sprite::Load("star"));
+  StepSeconds(0.6f);
+  EXPECT_FALSE(arm->IsActive());
+  animator->Play("point");
+  EXPECT_TRUE(arm->IsActive());
+  EXPECT_EQ(picture->color, Color());
+  EXPECT_EQ(picture->sprite, Sprite::Load("square"));
+}
+
 TEST_F(Clips, FaultsNameTheFileAndTheLine) {
   const std::pair<std::string, std::string> cases[] = {
       {"{set: {leg: {x: 1}}}", "no node \"leg\""},
       {"{set: {arm: {spin: 1}}}", "cannot move \"spin\""},
+      {"{set: {arm: {alpha: 1}}}", "has no sprite"},
       {"{set: {arm: {show: hand}}}", "no child \"hand\""},
       {"{set: {arm: {x: [0, 1]}}}", "needs a length"},
       {"{length: 1, set: {arm: {x: {2: 1}}}}", "outside the clip"},
@@ -149,9 +164,7 @@ TEST_F(Clips, FaultsNameTheFileAndTheLine) {
   };
   for (const auto& [clip, complaint] : cases) {
     EXPECT_THAT(
-        [&] {
-          Templates::FromText("children: {arm: {}}\nAnimator:\n  _clips:\n    bad: " + clip, "bad.yaml");
-        },
+        [&] { Templates::FromText("children: {arm: {}}\nAnimator:\n  _clips:\n    bad: " + clip, "bad.yaml"); },
         testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("bad.yaml:4"), HasSubstr(complaint))));
   }
 }
