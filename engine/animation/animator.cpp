@@ -34,35 +34,54 @@ std::string ShownChild(const Node& node) {
 
 Value Read(const Node& node, Channel channel) {
   switch (channel) {
-    case Channel::X: return node.LocalPosition().x;
-    case Channel::Y: return node.LocalPosition().y;
-    case Channel::Z: return node.LocalPosition().z;
-    case Channel::Angle: return DeltaAngle(0, node.LocalAngle());
-    case Channel::ScaleX: return node.LocalScale().x;
-    case Channel::ScaleY: return node.LocalScale().y;
-    case Channel::Active: return node.IsActive();
-    case Channel::Sprite: return node.GetComponent<SpriteRenderer>()->sprite;
-    case Channel::Show: return ShownChild(node);
-    default: return Part(node.GetComponent<SpriteRenderer>()->color, channel);
+    case Channel::X:
+      return node.LocalPosition().x;
+    case Channel::Y:
+      return node.LocalPosition().y;
+    case Channel::Z:
+      return node.LocalPosition().z;
+    case Channel::Angle:
+      return DeltaAngle(0, node.LocalAngle());
+    case Channel::ScaleX:
+      return node.LocalScale().x;
+    case Channel::ScaleY:
+      return node.LocalScale().y;
+    case Channel::Active:
+      return node.IsActive();
+    case Channel::Sprite:
+      return node.GetComponent<SpriteRenderer>()->sprite;
+    case Channel::Show:
+      return ShownChild(node);
+    default:
+      return Part(node.GetComponent<SpriteRenderer>()->color, channel);
   }
 }
 
 void Write(Node& node, Channel channel, const Value& value) {
   switch (channel) {
-    case Channel::X: return node.SetLocalX(std::get<float>(value));
-    case Channel::Y: return node.SetLocalY(std::get<float>(value));
-    case Channel::Z: return node.SetLocalZ(std::get<float>(value));
-    case Channel::Angle: return node.SetLocalAngle(std::get<float>(value));
-    case Channel::ScaleX: return node.SetLocalScale({std::get<float>(value), node.LocalScale().y});
-    case Channel::ScaleY: return node.SetLocalScale({node.LocalScale().x, std::get<float>(value)});
-    case Channel::Active: return node.SetActive(std::get<bool>(value));
-    case Channel::Sprite: 
+    case Channel::X:
+      return node.SetLocalX(std::get<float>(value));
+    case Channel::Y:
+      return node.SetLocalY(std::get<float>(value));
+    case Channel::Z:
+      return node.SetLocalZ(std::get<float>(value));
+    case Channel::Angle:
+      return node.SetLocalAngle(std::get<float>(value));
+    case Channel::ScaleX:
+      return node.SetLocalScale({std::get<float>(value), node.LocalScale().y});
+    case Channel::ScaleY:
+      return node.SetLocalScale({node.LocalScale().x, std::get<float>(value)});
+    case Channel::Active:
+      return node.SetActive(std::get<bool>(value));
+    case Channel::Sprite:
       node.GetComponent<SpriteRenderer>()->sprite = std::get<Sprite>(value);
       return;
     case Channel::Show:
-      for (const auto& child : node.Children()) child->SetActive(child->Name() == std::get<std::string>(value));
+      for (const auto& child : node.Children())
+        child->SetActive(child->Name() == std::get<std::string>(value));
       return;
-    default: Part(node.GetComponent<SpriteRenderer>()->color, channel) = std::get<float>(value);
+    default:
+      Part(node.GetComponent<SpriteRenderer>()->color, channel) = std::get<float>(value);
   }
 }
 
@@ -109,7 +128,8 @@ void Animator::onWired() {
   for (const Clip& clip : Clips()) {
     for (const ClipTrack& track : clip.tracks) CheckFit(track, Target(track));
   }
-  if (!_first.empty() && !_clips.Find(_first)) throw ContentError(Describe() + " has no clip \"" + _first + "\"");
+  if (!_first.empty() && !_clips.Find(_first))
+    throw ContentError(Describe() + " has no clip \"" + _first + "\"");
 }
 
 void Animator::onStarted() {
@@ -153,7 +173,8 @@ void Animator::Bind() {
   for (const ClipTrack& track : _clip->tracks) {
     const Ref<Node> node = Target(track);
     if (!node) continue;
-    auto slot = std::ranges::find_if(_slots, [&](const Slot& s) { return s.node == node && s.channel == track.channel; });
+    auto slot = std::ranges::find_if(
+        _slots, [&](const Slot& s) { return s.node == node && s.channel == track.channel; });
     if (slot == _slots.end()) {
       const Value rest = Read(*node, track.channel);
       slot = _slots.insert(slot, {node, track.channel, rest, rest, rest, {}});
@@ -165,7 +186,8 @@ void Animator::Bind() {
 
 void Animator::Pose() {
   const bool isFading = _fadeElapsed < _fadeLength;
-  const float weight = isFading ? EaseFunction::GetValue(EaseType::easeInOutSine, 0, 1, _fadeElapsed / _fadeLength) : 1;
+  const float weight =
+      isFading ? EaseFunction::GetValue(EaseType::easeInOutSine, 0, 1, _fadeElapsed / _fadeLength) : 1;
   const std::uint32_t switches = _switches;
   for (Slot& slot : _slots) {
     Value value = slot.rest;
@@ -186,10 +208,13 @@ void Animator::Pose() {
 void Animator::RaiseEvents(double from, double to) {
   if (from == to || _clip->events.empty()) return;
   const Clip& clip = *_clip;
-  const auto lapAt = [&](double time) { return clip.loops ? static_cast<int>(std::floor(time / clip.length)) : 0; };
+  const auto lapAt = [&](double time) {
+    return clip.loops ? static_cast<int>(std::floor(time / clip.length)) : 0;
+  };
   const bool hasEnded = !clip.loops && to == (to > from ? clip.length : 0);
 
-  // The moment that a frame starts on belongs to it, and the one that it ends on to the next, if there is one.
+  // The moment that a frame starts on belongs to it, and the one that it ends on to the next, if there is
+  // one.
   std::vector<const ClipEvent*> passed;
   const auto [earlier, later] = std::minmax(from, to);
   for (int lap = lapAt(earlier) - (clip.loops ? 1 : 0); lap <= lapAt(later); ++lap) {

@@ -57,7 +57,8 @@ const Property& PropertyOf(const ContentValue& entry) {
 
 /// Text that errors trace to the place of `beside`.
 ContentValue TextAt(const ContentValue& beside, std::string text) {
-  return {.kind = ContentValue::Kind::Text, .text = std::move(text), .file = beside.file, .line = beside.line};
+  return {
+      .kind = ContentValue::Kind::Text, .text = std::move(text), .file = beside.file, .line = beside.line};
 }
 
 /// A key frame before its value is read.
@@ -75,7 +76,8 @@ std::vector<WrittenKey> TimedKeys(const ContentValue& map, float length) {
     WrittenKey key{.time = TextAt(entry, entry.key.substr(0, gap)).As<float>(), .value = &entry};
     if (gap != std::string::npos) key.ease = TextAt(entry, entry.key.substr(gap + 1)).As<EaseType>();
     if (key.time < 0 || key.time > length) entry.Fail("the time " + entry.key + " lies outside the clip");
-    if (!keys.empty() && key.time <= keys.back().time) entry.Fail("the time " + entry.key + " is out of order");
+    if (!keys.empty() && key.time <= keys.back().time)
+      entry.Fail("the time " + entry.key + " is out of order");
     keys.push_back(key);
   }
   return keys;
@@ -205,10 +207,10 @@ void ClipTrack::Apply(double time, Value& value) const {
   }
 
   const bool isEased = next != keys.begin() && next != keys.end() && next->ease;
-  const float number = isEased ? EaseFunction::GetValue(*next->ease, std::get<float>(last.value),
-                                                        std::get<float>(next->value),
-                                                        InverseLerp(last.time, next->time, now))
-                               : curve.Evaluate(now);
+  const float number =
+      isEased ? EaseFunction::GetValue(*next->ease, std::get<float>(last.value), std::get<float>(next->value),
+                                       InverseLerp(last.time, next->time, now))
+              : curve.Evaluate(now);
   float& beneath = std::get<float>(value);
   if (!isRelative) {
     beneath = number;
@@ -230,9 +232,11 @@ void ReadContent(const ContentValue& value, ClipSet& out) {
   std::vector<Clip> clips;
   for (const ContentValue& source : value.IsList() ? std::span(value.items) : std::span(&value, 1)) {
     const ContentValue& map =
-        source.IsText() ? Content::Document(source.ResolveFile(source.text) + ".clips.yaml", &source) : source;
+        source.IsText() ? Content::Document(source.ResolveFile(source.text) + ".clips.yaml", &source)
+                        : source;
     for (const ContentValue& entry : map.Entries()) {
-      if (std::ranges::count(clips, entry.key, &Clip::name) > 0) entry.Fail("a second clip \"" + entry.key + "\"");
+      if (std::ranges::count(clips, entry.key, &Clip::name) > 0)
+        entry.Fail("a second clip \"" + entry.key + "\"");
       clips.push_back(ReadClip(entry, clips));
     }
   }

@@ -38,7 +38,8 @@ children:
     children:
       arm: {at: [0, 2], angle: 10, scale: 3, Sprite: square}
       eyes: {children: {open: {}, shut: {active: false}}}
-)")->GetComponent<Animator>();
+)")
+                   ->GetComponent<Animator>();
     arm = animator->GetNode().Find("body/arm");
     animator->OnEvent.Subscribe([this](const Clip&, const Argument& argument) { heard.push_back(argument); });
   }
@@ -164,7 +165,9 @@ TEST_F(Clips, FaultsNameTheFileAndTheLine) {
   };
   for (const auto& [clip, complaint] : cases) {
     EXPECT_THAT(
-        [&] { Templates::FromText("children: {arm: {}}\nAnimator:\n  _clips:\n    bad: " + clip, "bad.yaml"); },
+        [&] {
+          Templates::FromText("children: {arm: {}}\nAnimator:\n  _clips:\n    bad: " + clip, "bad.yaml");
+        },
         testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("bad.yaml:4"), HasSubstr(complaint))));
   }
 }
