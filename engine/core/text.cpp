@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -28,6 +30,10 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     if (end == std::string_view::npos) return pieces;
     text.remove_prefix(end + separator.size());
   }
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  return fmt::to_string(fmt::join(Split(text, from), to));
 }
 
 std::string_view Trim(std::string_view text) {

@@ -8,6 +8,9 @@
 /// The pieces between the separators, empty ones included. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
+/// The text with `to` in place of every `from`, which must not be empty.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
 std::string_view Trim(std::string_view text);
 
 /// ASCII letters only.
