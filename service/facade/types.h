@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/named_enum.h"
 #include "engine/scene/callback.h"
 
 namespace Wubo {
@@ -16,10 +17,10 @@ enum class EWuboResult { _INSTA = 0, _ALREADY_INSTALLED = 1, _ERROR = 99 };
 enum class ERateAppResult { _NONE = 0, _CANCEL = 1, _PARENT_FAILED = 2, _REDIRECT = 3 };
 
 /// The store that a build is made for.
-enum class EStoreType { _GOOGLE_PLAY = 0, _HUAWEI = 1, _APPLE = 2, _AMAZON = 3, _APTOIDE = 4 };
+NAMED_ENUM(EStoreType, _GOOGLE_PLAY = 0, _HUAWEI = 1, _APPLE = 2, _AMAZON = 3, _APTOIDE = 4);
 
 /// The audience that advertisements must suit.
-enum class EContentRating { _CHILDREN = 0, _TEEN = 1, _ADULT = 2 };
+NAMED_ENUM(EContentRating, _CHILDREN = 0, _TEEN = 1, _ADULT = 2);
 
 namespace SDK::Ads {
 
@@ -38,7 +39,7 @@ enum class EAdUnitStatus {
 };
 
 /// Where the banner sits on the screen.
-enum class EGravity { TOP = 0, BOTTOM = 1, TOP_LEFT = 2, TOP_RIGHT = 3, BOTTOM_LEFT = 4, BOTTOM_RIGHT = 5 };
+NAMED_ENUM(EGravity, TOP = 0, BOTTOM = 1, TOP_LEFT = 2, TOP_RIGHT = 3, BOTTOM_LEFT = 4, BOTTOM_RIGHT = 5);
 
 }  // namespace SDK::Ads
 

@@ -1,0 +1,65 @@
+#include "service/core/build_config.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/files.h"
+#include "engine/content/registry.h"
+#include "engine/net/address.h"
+#include "engine/scene/world.h"
+
+REGISTER_RECORD(Wubo::BuildConfig, _URL_HANDSHAKES, _URL_TESSIL, _URL_TESSIL_MIRROR, _URL_SESSION, _URL_EVENT,
+                _URL_CRASH_REPORT, _URL_EVENTS, _WUBO_ADS_ACCOUNT_ID, accessToken, caFile, imageServer,
+                videoServer, googlePlaySite, appGallerySite, appStoreSite, amazonSite, m_isTesting,
+                m_eventsUID, m_developerName, m_urlYourSite, m_isNotification, m_isAddNotificationDefault,
+                m_isKidsMode, m_isCheckAppUpdate, me_contentRating, me_storeType, m_GooglePlay_PackageName,
+                m_Amazon_PackageName, m_Huawei_AppID, m_Apple_AppID, m_isCrossPromotion, m_isAdmob,
+                m_isFacebook, m_isEngineAds, m_isHuAds, m_isAppLovin, m_isIronSource, m_isGameOffers,
+                m_isKidoz, m_bannerIsUse, me_bannerGravity, m_interstitialIsUse, m_interstitialPeriodShow,
+                m_rewardIsUse);
+
+namespace Wubo {
+namespace {
+
+constexpr const char* kShippedFile = "Wubo/buildConfig.yml";
+
+WorldLocal<std::optional<BuildConfig>> g_current;
+
+/// The token travels in the query of these addresses, as it is.
+void CheckKeepsTokenSafe(const ContentValue& entry) {
+  if (entry.text.empty()) return;
+  if (entry.key.starts_with("_URL_") && !IsAddressOf("https", entry.text)) {
+    entry.Fail(entry.key + " must be empty or an https address");
+  }
+  const auto fitsQuery = [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '-' || letter == '_';
+  };
+  if (entry.key == "accessToken" && !std::ranges::all_of(entry.text, fitsQuery)) {
+    entry.Fail("accessToken may hold only letters, digits, '-' and '_'");
+  }
+}
+
+void ReadInto(BuildConfig& config, const ContentValue& document) {
+  for (const ContentValue& entry : document.Entries()) {
+    ContentClass::Find(typeid(BuildConfig))->ReadField(entry, &config);
+    CheckKeepsTokenSafe(entry);
+  }
+}
+
+}  // namespace
+
+BuildConfig& BuildConfig::Current() {
+  if (!*g_current) ReadInto(g_current->emplace(), Content::Document(kShippedFile));
+  return **g_current;
+}
+
+void BuildConfig::Override(const std::filesystem::path& file) {
+  std::ifstream stream(file);
+  if (!stream || is_directory(file)) throw ContentError(file.string() + ": cannot be read");
+  std::ostringstream text;
+  text << stream.rdbuf();
+  ReadInto(*this, ContentValue::Parse(text.str(), file));
+}
+
+}  // namespace Wubo
