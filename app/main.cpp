@@ -2,16 +2,48 @@
 
 #include <random>
 
+#include "engine/content/value.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/platform/data_folder.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "service/core/build_config.h"
+
+namespace {
+
+constexpr int kBadConfigStatus = 2;
+/// How long a game that has quit waits for its last session report to get out.
+constexpr std::chrono::seconds kLastReportWait{1};
+
+bool OverrideBuildConfig(const std::filesystem::path& file) {
+  try {
+    Wubo::BuildConfig::Current().Override(file);
+    return true;
+  } catch (const ContentError& error) {
+    Log::Error("{}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App options("Mall, a touch game for children of two to six", "mall");
   options.set_version_flag("--version", "mall " MALL_VERSION);
+  std::filesystem::path dataFolder = DataFolder::Default();
+  options.add_option("--data-dir", dataFolder, "Where settings and downloaded pictures are kept")
+      ->type_name("DIR");
+  std::filesystem::path configFile;
+  options.add_option("--config", configFile, "Settings for the service layer: see docs/service.md")
+      ->type_name("FILE");
   CLI11_PARSE(options, argc, argv);
 
+  DataFolder::Set(dataFolder);
   World::Reset(std::random_device()());
+  if (!configFile.empty() && !OverrideBuildConfig(configFile)) return kBadConfigStatus;
   Time::SetDateFromSystem();
   World::LoadScene("scenes/startup");
   World::Step();
+  HttpTransfer::WaitForAll(kLastReportWait);
 }
