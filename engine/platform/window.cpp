@@ -30,6 +30,7 @@ struct Video {
   Video() {
     TolerateX11Errors();
     SDL_setenv("LIBGL_DEBUG", "quiet", false);
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
