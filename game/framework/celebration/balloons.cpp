@@ -8,12 +8,13 @@
 #include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/framework/particle_system_extensions.h"
 #include "game/framework/animation/shake.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/camera/camera_controller.h"
+#include "game/framework/particle_system_extensions.h"
 
-REGISTER_COMPONENT(Common_CompleteBall, ObjectPoolItem, _spriteRenderer, _touchObject, _particlesSystem, _shakers);
+REGISTER_COMPONENT(Common_CompleteBall, ObjectPoolItem, _spriteRenderer, _touchObject, _particlesSystem,
+                   _shakers);
 REGISTER_COMPONENT(Common_CompleteBalls, Common_CompletePlugin, _objectPool);
 
 namespace {
@@ -51,7 +52,9 @@ void Common_CompleteBall::Init(int iid) {
     Stop();
     SetPool();
   };
-  TweenEngine::MoveTo(GetNode(), {.y = hiddenY}, {.speed = Random::Range(kMinSpeed, kMaxSpeed), .isLocal = true, .onComplete = {this, flyAway}});
+  TweenEngine::MoveTo(
+      GetNode(), {.y = hiddenY},
+      {.speed = Random::Range(kMinSpeed, kMaxSpeed), .isLocal = true, .onComplete = {this, flyAway}});
 }
 
 void Common_CompleteBall::Stop() {
@@ -65,7 +68,8 @@ void Common_CompleteBall::OnTouch_Down(Ref<TouchObject>, const Touches&) {
   if (!_spriteRenderer->IsEnabled()) return;
   AudioController::instance->Play(ASound::Common_BallonBang);
   Stop();
-  for (const auto& pop : _particlesSystem) ParticleSystemExtensions::Play(pop, {this, &Common_CompleteBall::OnPop_Stopped});
+  for (const auto& pop : _particlesSystem)
+    ParticleSystemExtensions::Play(pop, {this, &Common_CompleteBall::OnPop_Stopped});
 }
 
 void Common_CompleteBall::OnPop_Stopped() {
@@ -73,7 +77,8 @@ void Common_CompleteBall::OnPop_Stopped() {
 }
 
 void Common_CompleteBalls::init() {
-  _objectPool->OnObjectPool_Set = {this, [this](Ref<ObjectPool>, Ref<ObjectPoolItem> item) { std::erase(_balls, item); }};
+  _objectPool->OnObjectPool_Set = {
+      this, [this](Ref<ObjectPool>, Ref<ObjectPoolItem> item) { std::erase(_balls, item); }};
 }
 
 void Common_CompleteBalls::play() {

@@ -25,7 +25,8 @@ void Common_Complete::Play(actionComplete onActionComplete) {
   AudioController::instance->Play(ASound::Common_LevelComplete);
   _onActionComplete = std::move(onActionComplete);
   TouchController::instance->RemoveAllObjects();
-  if (const auto level = GameMainClass::instance; level && level->_buttonsController) level->_buttonsController->Hide();
+  if (const auto level = GameMainClass::instance; level && level->_buttonsController)
+    level->_buttonsController->Hide();
   for (const auto& plugin : _plugins) plugin->Play({this, &Common_Complete::OnPlugin_Complete});
 }
 

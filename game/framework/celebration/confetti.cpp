@@ -1,8 +1,8 @@
 #include "engine/content/registry.h"
 #include "engine/render/particle_system.h"
-#include "game/framework/particle_system_extensions.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/celebration/celebration.h"
+#include "game/framework/particle_system_extensions.h"
 
 /// The bursts of confetti from the view's two lower corners. They must be finite, or the level never ends.
 class Common_CompleteParticles : public Common_CompletePlugin {

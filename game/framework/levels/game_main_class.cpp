@@ -88,7 +88,8 @@ void GameMainClass::SetLevelNext(LEVEL_TYPE levelNext, float delay) {
 void GameMainClass::SetLevelNext(float delayDefault, const std::vector<AVoice>& delayVoices) {
   float delay = delayDefault;
   for (const AVoice voice : delayVoices) {
-    if (const auto player = AudioController::instance->GetPlayer(voice)) delay = std::max(delay, player->LengthLeft());
+    if (const auto player = AudioController::instance->GetPlayer(voice))
+      delay = std::max(delay, player->LengthLeft());
   }
   SetLevelNext(delay);
 }

@@ -24,10 +24,13 @@ using Wubo::IWuboMain;
 
 REGISTER_RECORD(LevelManager_BundlePath, _url, _name);
 REGISTER_RECORD(LevelManager_BundleAsset, _str, _levelType, _bundlePath);
-REGISTER_COMPONENT(LevelManager, Component, _levelAwake, _defaultInstantiate, _loadFromAwake, _bundleAssets, _prefabs, mc_audioController, mc_touchController, mc_cameraController, mc_cameraFadeController, mc_commonComplete, mc_commonCharacters);
+REGISTER_COMPONENT(LevelManager, Component, _levelAwake, _defaultInstantiate, _loadFromAwake, _bundleAssets,
+                   _prefabs, mc_audioController, mc_touchController, mc_cameraController,
+                   mc_cameraFadeController, mc_commonComplete, mc_commonCharacters);
 
 void LevelManager::onWired() {
-  DefaultToDescendants(mc_audioController, mc_touchController, mc_cameraController, mc_cameraFadeController, mc_commonComplete, mc_commonCharacters);
+  DefaultToDescendants(mc_audioController, mc_touchController, mc_cameraController, mc_cameraFadeController,
+                       mc_commonComplete, mc_commonCharacters);
 }
 
 void LevelManager::onStarted() {
@@ -80,15 +83,19 @@ Routine LevelManager::OnLoadLevel(LEVEL_TYPE levelTo) {
 }
 
 void LevelManager::OfferInterstitial(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab) {
-  if (IWuboAds::mi_ads->IsInterstitialReady() != Wubo::EAdUnitStatus::_READY) return OnLoadLevelEnd(levelTo, prefab);
+  if (IWuboAds::mi_ads->IsInterstitialReady() != Wubo::EAdUnitStatus::_READY)
+    return OnLoadLevelEnd(levelTo, prefab);
 
-  const auto showInterstitial = [](Wubo::DL_OnDone goOn) { IWuboAds::mi_ads->InterstitialShow({}, {}, goOn); };
+  const auto showInterstitial = [](Wubo::DL_OnDone goOn) {
+    IWuboAds::mi_ads->InterstitialShow({}, {}, goOn);
+  };
   const auto finish = [this, levelTo, prefab] {
     OnLoadLevelEnd(levelTo, prefab);
     IWuboAds::mi_ads->BannerShow();
   };
   IWuboAds::mi_ads->BannerHide();
-  IWuboMain::mi_this->ShowLoading(&ServiceViews::SetWuboViewOn, &ServiceViews::SetWuboViewOff, showInterstitial, {this, finish});
+  IWuboMain::mi_this->ShowLoading(&ServiceViews::SetWuboViewOn, &ServiceViews::SetWuboViewOff,
+                                  showInterstitial, {this, finish});
 }
 
 void LevelManager::OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab) {
@@ -100,7 +107,8 @@ void LevelManager::OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab)
 
 Ref<GameMainClass> LevelManager::GetPrefab(LEVEL_TYPE levelToLoad) const {
   const bool bundleFirst = _defaultInstantiate == INSTANTIATE_TYPE::bundleAssets;
-  if (const auto prefab = bundleFirst ? OnLoadBundleAsset(levelToLoad) : _prefabs.Find(levelToLoad)) return prefab;
+  if (const auto prefab = bundleFirst ? OnLoadBundleAsset(levelToLoad) : _prefabs.Find(levelToLoad))
+    return prefab;
   return bundleFirst ? _prefabs.Find(levelToLoad) : OnLoadBundleAsset(levelToLoad);
 }
 

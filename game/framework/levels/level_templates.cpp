@@ -51,7 +51,8 @@ void ReadContent(const ContentValue& value, LevelTemplates& out) {
       out._names.push_back(value.ResolveFile(pattern));
       continue;
     }
-    for (const std::string& file : Content::List(std::string(sides[0]), std::string(sides[1]) + std::string(kEnding))) {
+    for (const std::string& file :
+         Content::List(std::string(sides[0]), std::string(sides[1]) + std::string(kEnding))) {
       out._names.push_back(file.substr(0, file.size() - kEnding.size()));
     }
   }

@@ -17,5 +17,6 @@ void ServiceViews::SetWuboViewOff() {
 }
 
 void ServiceViews::GameOfferShow() {
-  Wubo::IWuboAds::mi_ads->GameOfferShow(&SetWuboViewOn, &SetWuboViewOff, {AudioController::instance, &AudioController::UpdateChange});
+  Wubo::IWuboAds::mi_ads->GameOfferShow(&SetWuboViewOn, &SetWuboViewOff,
+                                        {AudioController::instance, &AudioController::UpdateChange});
 }

@@ -56,12 +56,16 @@ class GameScene : public testing::Test {
       children: {buttons: {use: framework/buttons/group}}
     )");
     for (const LEVEL_TYPE level : {Menu, Map, Map_Food, Cash, Food_Breads}) {
-      Content::Provide(fmt::format("bare/{}.yaml", NameOf(level)), fmt::format("{{use: base, BareLevel: {{_levelCur: {}}}}}", NameOf(level)));
+      Content::Provide(fmt::format("bare/{}.yaml", NameOf(level)),
+                       fmt::format("{{use: base, BareLevel: {{_levelCur: {}}}}}", NameOf(level)));
     }
   }
 
-  static void Open(LEVEL_TYPE first, const std::string& managerFields = "_prefabs: [bare/Menu, bare/Map, bare/Map_Food, bare/Cash, bare/Food_Breads]") {
-    Spawn(fmt::format("{{use: scenes/game, LevelManager: {{_levelAwake: {}, {}}}}}", NameOf(first), managerFields));
+  static void Open(LEVEL_TYPE first,
+                   const std::string& managerFields =
+                       "_prefabs: [bare/Menu, bare/Map, bare/Map_Food, bare/Cash, bare/Food_Breads]") {
+    Spawn(fmt::format("{{use: scenes/game, LevelManager: {{_levelAwake: {}, {}}}}}", NameOf(first),
+                      managerFields));
   }
 
   static void Start(LEVEL_TYPE first) {
@@ -70,7 +74,9 @@ class GameScene : public testing::Test {
   }
 
   static void AwaitClear(LEVEL_TYPE level) {
-    StepUntil([&] { return Level() && Level()->_levelCur == level && CameraFadeController::instance->Alpha() == 0; });
+    StepUntil([&] {
+      return Level() && Level()->_levelCur == level && CameraFadeController::instance->Alpha() == 0;
+    });
   }
 
   static void Tap(Vec2 point) {
@@ -110,7 +116,8 @@ TEST_F(GameScene, LevelsAreSwappedBehindTheFadeWithTheirHooksInOrder) {
 
   Level()->SetLevelNext(Menu);
   AwaitClear(Menu);
-  EXPECT_THAT(service.calls, ElementsAre("StartingFrom50", "GameOfferShow", "BannerShow", "BannerHide", "GameOfferShow"));
+  EXPECT_THAT(service.calls,
+              ElementsAre("StartingFrom50", "GameOfferShow", "BannerShow", "BannerHide", "GameOfferShow"));
   Level()->SetLevelNext(EXIT);
   StepSeconds(1);
   EXPECT_EQ(Application::ExitStatus(), 0);
@@ -135,7 +142,8 @@ TEST_F(GameScene, MusicThatBothLevelsListPlaysOnAndAllElseFadesOut) {
 
 TEST_F(GameScene, TheFirstCallSetsTheWaitAndTheLastOneTheTarget) {
   Start(Food_Breads);
-  const auto voice = AudioController::instance->Play(AVoice::v7_We_need_to_go_shopping_to_buy_everything_we_need_from_the_list);
+  const auto voice = AudioController::instance->Play(
+      AVoice::v7_We_need_to_go_shopping_to_buy_everything_we_need_from_the_list);
   const float speech = voice->LengthTotal();
   TakeHooks();
   Level()->SetLevelNext(1, {AVoice::v5_Well_done, AVoice::All});
@@ -232,7 +240,9 @@ TEST_F(GameScene, OnlyTheWantedLevelIsBuiltAndAnUnlistedOneFallsBackToTheFirst) 
 std::string Archive(const std::string& name, std::string bytes) {
   constexpr std::size_t kBlock = 512;
   std::string header(kBlock, '\0');
-  const auto put = [&](std::size_t offset, std::string_view field) { field.copy(&header[offset], field.size()); };
+  const auto put = [&](std::size_t offset, std::string_view field) {
+    field.copy(&header[offset], field.size());
+  };
   put(0, name);
   put(124, fmt::format("{:011o}", bytes.size()));
   put(148, "        0");  // blanks for the checksum, then "a plain file"
@@ -242,7 +252,8 @@ std::string Archive(const std::string& name, std::string bytes) {
 }
 
 TEST_F(GameScene, ALevelComesFromItsBundleOrFromTheListWhenThatIsUnreadable) {
-  Content::Provide("bundles/toys.tar", Archive("find/level.yaml", "{use: bare/base, BareLevel: {_levelCur: Toys_Find}}"));
+  Content::Provide("bundles/toys.tar",
+                   Archive("find/level.yaml", "{use: bare/base, BareLevel: {_levelCur: Toys_Find}}"));
   Content::Provide("bundles/torn.tar", "not an archive");
   Open(Toys_Find, R"(_defaultInstantiate: bundleAssets, _prefabs: [bare/Menu, bare/Map], _bundleAssets: [
       {_levelType: Map, _bundlePath: {_url: bundles/torn.tar, _name: level}},
