@@ -31,7 +31,8 @@ TEST(Colliders, FollowTheirNodesWithoutAStep) {
 }
 
 TEST(Colliders, APointQueryGoesByTheOutlineAndFromFrontToBack) {
-  const auto root = Spawn("children: {disc: {z: 1, CircleCollider2D: 0.9}, cup: {PolygonCollider2D: " + kCup + "}}");
+  const auto root =
+      Spawn("children: {disc: {z: 1, CircleCollider2D: 0.9}, cup: {PolygonCollider2D: " + kCup + "}}");
   const auto disc = ColliderOf(root, "disc");
   const auto cup = ColliderOf(root, "cup");
 
@@ -66,7 +67,8 @@ class Triggers : public testing::Test {
   }
 
   void Note(Event<Ref<Collider2D>>& notice, std::string word) {
-    notice.Subscribe([this, word](Ref<Collider2D> other) { heard.push_back(word + other->GetNode().Name()); });
+    notice.Subscribe(
+        [this, word](Ref<Collider2D> other) { heard.push_back(word + other->GetNode().Name()); });
   }
 
   std::vector<std::string> Step() {

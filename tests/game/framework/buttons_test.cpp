@@ -16,7 +16,9 @@ class Buttons : public TouchStage {
  protected:
   Buttons() {
     Spawn<AudioController>("AudioController: {}")->Init();
-    group->OnButtonsController_Click = [this](Ref<ButtonGeneral> button) { clicks.push_back(button->_buttonType); };
+    group->OnButtonsController_Click = [this](Ref<ButtonGeneral> button) {
+      clicks.push_back(button->_buttonType);
+    };
     group->Init();
   }
 
@@ -25,8 +27,12 @@ class Buttons : public TouchStage {
     StepUntil([&] { return next->AnimationState() == show; });
   }
 
-  static Rect AreaOf(const Ref<ButtonGeneral>& button) { return button->_touchObject->GetTouchBounds().value(); }
-  static float Swell(const Ref<ButtonGeneral>& button) { return button->GetNode().Find("squeeze")->LocalScale().x; }
+  static Rect AreaOf(const Ref<ButtonGeneral>& button) {
+    return button->_touchObject->GetTouchBounds().value();
+  }
+  static float Swell(const Ref<ButtonGeneral>& button) {
+    return button->GetNode().Find("squeeze")->LocalScale().x;
+  }
 
   FakeService service;
   Heard heard;
@@ -145,13 +151,15 @@ TEST_F(Buttons, OneWithoutAnAnimationIsAlwaysThere) {
 
 TEST(ButtonSkins, WrapAroundToTheFirstOrLastLook) {
   const auto sprites = Spawn<ButtonPlugin_Skin>("{Sprite: square, ButtonPlugin_Skin: [square, disc, star]}");
-  const auto nodes = Spawn<ButtonPlugin_Skin>("{ButtonPlugin_Skin: {_skinsGO: '*'}, children: {look: {repeat: 3}}}");
+  const auto nodes =
+      Spawn<ButtonPlugin_Skin>("{ButtonPlugin_Skin: {_skinsGO: '*'}, children: {look: {repeat: 3}}}");
   const char* const kSprites[] = {"square", "disc", "star"};
   for (const auto& [asked, shown] : {std::pair{1, 1}, {7, 0}, {-2, 2}, {3, 0}}) {
     sprites->Set(asked);
     nodes->Set(asked);
     EXPECT_EQ(sprites->GetComponent<SpriteRenderer>()->sprite, Sprite::Load(kSprites[shown]));
-    for (int look = 0; look < 3; ++look) EXPECT_EQ(nodes->GetNode().Children().at(look)->IsActive(), look == shown);
+    for (int look = 0; look < 3; ++look)
+      EXPECT_EQ(nodes->GetNode().Children().at(look)->IsActive(), look == shown);
   }
 }
 

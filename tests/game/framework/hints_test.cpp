@@ -40,7 +40,9 @@ class Hints : public TouchStage {
     return Tutorial()._finger->GetNode().Find("hand")->GetComponent<SpriteRenderer>()->color.a > 0;
   }
 
-  static float SecondsUntil(const std::function<bool()>& condition) { return StepUntil(condition) * Time::kStep; }
+  static float SecondsUntil(const std::function<bool()>& condition) {
+    return StepUntil(condition) * Time::kStep;
+  }
   static void WaitForGestures() {
     const auto begun = std::make_shared<bool>();
     Tutorial()._finger->OnTutorialFinger_ShowComplete.Subscribe([begun] { *begun = true; });
@@ -127,7 +129,8 @@ TEST_F(Hints, AHintStoppedBeforeItShowsNeverDoes) {
 TEST_F(Hints, WithoutAnActiveTargetItTriesAgainUntilTheLevelOffersOne) {
   level->Find("bags/red")->SetActive(false);
   int tries = 0;
-  Tutorial()._finger->OnTutorialFinger_Show.Subscribe([&] { level->Find("bags/blue")->SetActive(++tries == 3); });
+  Tutorial()._finger->OnTutorialFinger_Show.Subscribe(
+      [&] { level->Find("bags/blue")->SetActive(++tries == 3); });
   Tutorial().Play("Tap", false);
   EXPECT_NEAR(SecondsUntil(IsInSight), 3, kSlack);
   EXPECT_THAT(Finger(), IsAt(0, -0.5));

@@ -4,7 +4,8 @@
 #include "game/framework/touch/touch_controller.h"
 #include "tests/support/world.h"
 
-/// The game's cameras and touch controller, and fingers that act at points of the world. Each act takes a frame.
+/// The game's cameras and touch controller, and fingers that act at points of the world. Each act takes a
+/// frame.
 class TouchStage : public testing::Test {
  protected:
   TouchStage() {

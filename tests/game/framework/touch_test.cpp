@@ -25,7 +25,9 @@ class Witness : public Component,
   void OnTouch_UpUniversal(Ref<TouchObject>, const Touches&) override { Say("released"); }
   void OnTouch_DownMove_Update(Ref<TouchObject>, const Touches&) override { Say("moved"); }
   void OnTouch_DownStay_Update(Ref<TouchObject>, const Touches&) override { Say("held"); }
-  Vec3 OnTouch_DownPosition(Ref<TouchObject>, Vec3 to) override { return {to.x, std::min(to.y, ceiling), to.z}; }
+  Vec3 OnTouch_DownPosition(Ref<TouchObject>, Vec3 to) override {
+    return {to.x, std::min(to.y, ceiling), to.z};
+  }
   void OnTouch_Swipe(Ref<TouchObject>, TouchObject_Swipe::SWIPE_DIRECTION direction) override {
     swipes.push_back(direction);
   }
@@ -40,11 +42,14 @@ class Witness : public Component,
 /// Says what the screen-wide receivers hear.
 class ScreenWitness : public Component, public ITouchController {
  public:
-  void OnTouchSimple_Down(const Touches&, int pressed) override { said->push_back(fmt::format("down {}", pressed)); }
+  void OnTouchSimple_Down(const Touches&, int pressed) override {
+    said->push_back(fmt::format("down {}", pressed));
+  }
   void OnTouchSimple_Up(const Touches&, int inside, int outside) override {
     said->push_back(fmt::format("up {} {}", inside, outside));
   }
-  void OnTouchSimple_DownUpdate(const Touches&, int moving, int holding, EVENT_SENDING_POSITION when) override {
+  void OnTouchSimple_DownUpdate(const Touches&, int moving, int holding,
+                                EVENT_SENDING_POSITION when) override {
     const bool isStart = when == EVENT_SENDING_POSITION::update_start;
     said->push_back(fmt::format("{} {} {}", isStart ? "before" : "after", moving, holding));
   }
@@ -55,7 +60,8 @@ class ScreenWitness : public Component, public ITouchController {
 class Touching : public TouchStage {
  protected:
   /// A touchable square, one unit wide.
-  Ref<TouchObject> Add(const std::string& name, const std::string& fields = "", const std::string& more = "") {
+  Ref<TouchObject> Add(const std::string& name, const std::string& fields = "",
+                       const std::string& more = "") {
     const auto object =
         Spawn<TouchObject>("{BoxCollider2D: {}, Witness: {}, TouchObject: {" + fields + "}, " + more + "}");
     object->GetNode().SetName(name);
@@ -71,7 +77,8 @@ class Touching : public TouchStage {
 
   void UseMultitouch() {
     controller->GetNode().Destroy();
-    controller = Spawn<TouchController>("{TouchController: {_isUseMultitouch: true}, TouchController_ObjectSort: {}}");
+    controller =
+        Spawn<TouchController>("{TouchController: {_isUseMultitouch: true}, TouchController_ObjectSort: {}}");
     controller->Init();
     StepFrames();
   }
