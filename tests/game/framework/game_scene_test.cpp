@@ -179,6 +179,21 @@ TEST_F(GameScene, AnInterstitialHoldsTheNextLevelBackUntilItHasClosed) {
   EXPECT_EQ(AudioController::instance->GetPlayer(AMusic::Supermarket)->VolumeGet(), 1);
 }
 
+TEST_F(GameScene, TheMenusOffersHoldTheGameWhileTheyCoverIt) {
+  Start(Menu);
+  const auto music = AudioController::instance->GetPlayer(AMusic::Menu);
+  service.openOffers();
+  Tap(Level()->_buttonsController->GetButton(BUTTONS_TYPE::Back)->Position());
+  EXPECT_FALSE(Level()->IsSceneChange());
+  EXPECT_EQ(music->VolumeGet(), 0);
+
+  service.sound = false;
+  service.reportSettings();
+  service.closeOffers();
+  EXPECT_EQ(music->VolumeGet(), 1);
+  EXPECT_FALSE(AudioController::instance->IsPlaySfx());
+}
+
 TEST(InterstitialPacing, OffersOneOnlyAfterThePairsInterval) {
   constexpr int kNever = -1;
   struct Case {
