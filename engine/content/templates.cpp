@@ -11,6 +11,7 @@
 #include "engine/content/tree_builder.h"
 #include "engine/core/text.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/world.h"
 
 namespace {
 
@@ -264,6 +265,8 @@ Library& TheLibrary() {
   return library;
 }
 
+WorldLocal<std::map<std::string, Ref<Node>>> replacements;
+
 Ref<Node> Build(const ContentValue& description, const std::string& fileName) {
   auto built = TemplateReader().Build(description, std::filesystem::path(fileName).stem());
   return TheLibrary().templates.emplace_back(std::move(built)).get();
@@ -279,7 +282,14 @@ Ref<Node> LoadFile(const std::string& name, const ContentValue* askedBy) {
 
 namespace Templates {
 
-Ref<Node> Load(const std::string& name) { return LoadFile(name, nullptr); }
+Ref<Node> Load(const std::string& name) {
+  const auto replaced = replacements->find(name);
+  if (replaced == replacements->end()) return LoadFile(name, nullptr);
+  if (!replaced->second) throw ContentError(name + ": there is no such template");
+  return replaced->second;
+}
+
+void Replace(const std::string& name, Ref<Node> other) { (*replacements)[name] = other; }
 
 Ref<Node> FromValue(const ContentValue& description) {
   const auto* use = description.Find("use");

@@ -12,6 +12,10 @@ namespace Templates {
 /// By its name in the content folder, without ".yaml". It is built once, and keeps its identity.
 Ref<Node> Load(const std::string& name);
 
+/// Until the world is reset, `Load` answers with `other` for that name; if it is empty, as for a missing
+/// file.
+void Replace(const std::string& name, Ref<Node> other);
+
 /// A template that is written out in a field: `{use: ./balloon, scale: 2}`.
 Ref<Node> FromValue(const ContentValue& description);
 
