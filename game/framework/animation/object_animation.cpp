@@ -89,6 +89,11 @@ void ObjectAnimation::onWired() {
   });
 }
 
+// Deactivation ends the point's tween, and nobody should go on waiting for the state to change.
+void ObjectAnimation::onDisabled() {
+  if (CurPoint() && !CurPoint()->GetNode().IsActiveInHierarchy()) Stop();
+}
+
 void ObjectAnimation::Init() {
   for (const auto& point : _initPoints) point->Init();
   for (const auto& point : _points) {

@@ -182,6 +182,7 @@ class ObjectAnimation : public Component {
 
  private:
   void onWired() override;
+  void onDisabled() override;
 
   Points GetPoints(const Sequence& sequence) const;
   void PlayQueue(Points queue);

@@ -91,6 +91,16 @@ TEST_F(Poses, PauseHoldsAndStopAbandonsThePoint) {
   EXPECT_EQ(animation->AnimationState(), State::stop);
 }
 
+TEST_F(Poses, DeactivationStopsAPlayButOneBegunWhileInactiveWaits) {
+  animation->Play("a");
+  animation->GetNode().SetActive(false);
+  EXPECT_EQ(animation->AnimationState(), State::stop);
+  animation->Play("b");
+  animation->GetNode().SetActive(true);
+  StepFrames(5);
+  EXPECT_THAT(notes, ElementsAre("Start b", "Complete b"));
+}
+
 TEST_F(Poses, InitTakesTheFirstPoseAndPlaysTheRest) {
   animation->Init();
   EXPECT_EQ(X(), 1);
