@@ -72,6 +72,9 @@ void TTessil_Reward::Apply() const {
   if (!I) dbLocal::mi_this->SetRewardData(D, S, N);
 }
 
+WorldLocal<int> TRate::_RATE_APP_TIME_SHOW_NEXT{-1};
+WorldLocal<int> TRate::_QID{-1};
+
 void TRate::Parse(std::string_view json, const ReplyExtra& /*extra*/) {
   if (const auto rate = ReadOrReport<TRate>("TRate", json)) rate->Apply();
 }

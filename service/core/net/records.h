@@ -41,8 +41,8 @@ struct TRate {
   int N = -1;  ///< When the prompt may be shown next.
   int Q = -1;  ///< The question's id.
 
-  static inline WorldLocal<int> _RATE_APP_TIME_SHOW_NEXT{-1};
-  static inline WorldLocal<int> _QID{-1};
+  static WorldLocal<int> _RATE_APP_TIME_SHOW_NEXT;
+  static WorldLocal<int> _QID;
 
   /// Fits DL_OnReceive.
   static void Parse(std::string_view json, const ReplyExtra& extra = {});
