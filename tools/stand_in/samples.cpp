@@ -9,12 +9,19 @@
 
 namespace {
 
-const std::filesystem::path kFolder = SAMPLES_FOLDER;
 const StandIn::Reply kNotFound{.status = 404};
 constexpr int kUnsizedPixels = 256;
 
+/// In the checkout that the program was built in.
+std::filesystem::path Folder() {
+  constexpr const char* kSamples = "tools/stand_in/samples";
+  auto above = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  while (above != above.root_path() && !exists(above / kSamples)) above = above.parent_path();
+  return above / kSamples;
+}
+
 StandIn::Reply File(const std::filesystem::path& name) {
-  const std::ifstream file(kFolder / name.filename(), std::ios::binary);
+  const std::ifstream file(Folder() / name.filename(), std::ios::binary);
   if (!file) return kNotFound;
   std::ostringstream bytes;
   bytes << file.rdbuf();
@@ -24,7 +31,7 @@ StandIn::Reply File(const std::filesystem::path& name) {
 /// A drawing's view box is its subject, which always fits. Its scenery runs on to fill any other shape.
 StandIn::Reply Draw(const std::string& name, int width, int height) {
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
-      rsvg_handle_new_from_file((kFolder / (name + ".svg")).c_str(), nullptr), g_object_unref);
+      rsvg_handle_new_from_file((Folder() / (name + ".svg")).c_str(), nullptr), g_object_unref);
   if (!drawing) return kNotFound;
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
