@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include "engine/audio/audio_device.h"
 #include "engine/content/value.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/data_folder.h"
@@ -28,9 +31,13 @@ bool OverrideBuildConfig(const std::filesystem::path& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App options("Mall, a touch game for children of two to six", "mall");
   options.set_version_flag("--version", "mall " MALL_VERSION);
+  bool fullscreen = false;
+  options.add_flag("--fullscreen", fullscreen, "Fill the screen; F11 switches too");
+  std::string size = "1280x720";
+  options.add_option("--size", size, "The window's size")->type_name("WxH");
   std::filesystem::path dataFolder = DataFolder::Default();
   options.add_option("--data-dir", dataFolder, "Where settings and downloaded pictures are kept")
       ->type_name("DIR");
@@ -38,12 +45,20 @@ int main(int argc, char** argv) {
   options.add_option("--config", configFile, "Settings for the service layer: see docs/service.md")
       ->type_name("FILE");
   CLI11_PARSE(options, argc, argv);
+  const auto [width, height] = Screen::ParseSize(size);
 
   DataFolder::Set(dataFolder);
   World::Reset(std::random_device()());
   if (!configFile.empty() && !OverrideBuildConfig(configFile)) return kBadConfigStatus;
   Time::SetDateFromSystem();
+
+  Window window({.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen});
+  const auto speakers = AudioDevice::Open();
   World::LoadScene("scenes/startup");
-  World::Step();
+  const int status = window.Run();
   HttpTransfer::WaitForAll(kLastReportWait);
+  return status;
+} catch (const std::exception& failure) {
+  Log::Error("{}", failure.what());
+  return EXIT_FAILURE;
 }

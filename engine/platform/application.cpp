@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio_device.h"
 #include "engine/platform/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
@@ -36,7 +37,9 @@ void SetFocus(bool hasFocus) {
 }
 
 void SetPaused(bool isPaused) {
-  if (std::exchange(state->isPaused, isPaused) != isPaused) Lifecycle::TellPause(isPaused);
+  if (std::exchange(state->isPaused, isPaused) == isPaused) return;
+  if (auto* speakers = AudioDevice::Current()) speakers->SetPaused(isPaused);
+  Lifecycle::TellPause(isPaused);
 }
 
 }  // namespace Application

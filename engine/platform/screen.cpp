@@ -1,5 +1,8 @@
 #include "engine/platform/screen.h"
 
+#include <stdexcept>
+
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 
 namespace Screen {
@@ -18,6 +21,17 @@ void SetSize(int width, int height) {
 }
 
 }  // namespace
+
+std::pair<int, int> ParseSize(std::string_view text) {
+  constexpr int kLargest = 16384;
+  const auto sides = Split(text, "x");
+  const int width = ParseInt(sides.front()).value_or(0);
+  const int height = ParseInt(sides.back()).value_or(0);
+  if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > kLargest) {
+    throw std::invalid_argument("a size is written like 1280x720, not " + std::string(text));
+  }
+  return {width, height};
+}
 
 void Open(int width, int height) {
   SetSize(width, height);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/scene/callback.h"
 
@@ -8,6 +11,9 @@ namespace Screen {
 
 inline constexpr float kMinGameAspect = 4.0f / 3;
 inline constexpr float kMaxGameAspect = 20.0f / 9;
+
+/// The width and height in a text such as "1280x720". Throws if it is no such text.
+std::pair<int, int> ParseSize(std::string_view text);
 
 /// Sets the size that the game starts with, which fixes the shape of its view. It is 1280 x 720 until then.
 void Open(int width, int height);
