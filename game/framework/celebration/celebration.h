@@ -35,6 +35,7 @@ class Common_Complete : public Component {
   void Play(actionComplete onActionComplete);
   /// Every level change does this, once the picture is black.
   void Stop();
+  bool IsPlaying() const { return static_cast<bool>(_onActionComplete); }
 
  private:
   void onWired() override;

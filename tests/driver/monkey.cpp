@@ -1,0 +1,109 @@
+#include "tests/driver/monkey.h"
+
+#include <array>
+
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/application.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/time.h"
+#include "game/framework/buttons/button.h"
+#include "game/framework/touch/touch_controller.h"
+
+namespace {
+
+/// Random fingers, most of them aimed at something.
+class Monkey {
+ public:
+  explicit Monkey(std::uint64_t seed) : _random(seed) {}
+
+  bool OneIn(int times) { return _random.Range(0, times) == 0; }
+
+  /// What the fingers do in the coming frame.
+  void Twitch() {
+    for (int id = 0; Finger& finger : _fingers) Twitch(finger, id++);
+    if (!OneIn(kFramesPerFocusLoss)) return;
+    Application::SetFocus(false);
+    Application::SetFocus(true);
+    _fingers = {};
+  }
+
+  void LiftAll() {
+    Input::ReleaseAll();
+    _fingers = {};
+  }
+
+ private:
+  static constexpr int kFramesPerFocusLoss = 900;
+
+  struct Finger {
+    Vec2 at;
+    Vec2 stride;
+    int framesLeft = 0;
+  };
+
+  void Twitch(Finger& finger, int id) {
+    if (finger.framesLeft > 0) {
+      finger.at += finger.stride;
+      --finger.framesLeft > 0 ? Input::Move(id, finger.at) : Input::Release(id, finger.at);
+    } else if (OneIn(id == 0 ? 6 : 120)) {
+      const bool drags = OneIn(2);
+      finger.at = SomethingToTouch();
+      finger.framesLeft = drags ? _random.Range(4, 45) : _random.Range(1, OneIn(8) ? 90 : 5);
+      finger.stride = drags ? (SomewhereToDrop() - finger.at) / static_cast<float>(finger.framesLeft) : Vec2{};
+      Input::Press(id, finger.at);
+    }
+  }
+
+  Vec2 Anywhere() { return Screen::Size() * Vec2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)}; }
+
+  template <class T>
+  Ref<T> OneOf(const std::vector<Ref<T>>& objects) {
+    return objects.empty() ? nullptr : objects[_random.Range(0, static_cast<int>(objects.size()))];
+  }
+
+  Vec2 SomethingToTouch() {
+    const auto object = OneOf(TouchController::instance->Objects());
+    if (!object || OneIn(4)) return Anywhere();
+    // A monkey that pressed Back as often as anything else would never get far.
+    const auto button = object->GetComponent<ButtonGeneral>();
+    if (button && button->_buttonType == BUTTONS_TYPE::Back && !OneIn(40)) return Anywhere();
+    return Target(object).Grip().value_or(Anywhere());
+  }
+
+  Vec2 SomewhereToDrop() {
+    const auto collider = OneOf(Collider2D::Enabled());
+    const Vec2 there = collider && !OneIn(3) ? Target(collider).Middle() : Anywhere();
+    return Rect::Between({}, Screen::Size()).Contains(there) ? there : Anywhere();
+  }
+
+  RandomStream _random;
+  std::array<Finger, 3> _fingers;
+};
+
+}  // namespace
+
+void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std::uint64_t seed) {
+  constexpr int kFramesPerScriptedMove = 150;
+  Monkey monkey(seed);
+  auto level = GameMainClass::instance;
+  const double end = Time::RealNow() + seconds;
+  while (Time::RealNow() < end || !level || level->IsSceneChange()) {
+    if (Application::ExitStatus()) throw GameHasQuit();
+    if (!level && GameMainClass::instance) {
+      monkey.LiftAll();
+      EnterLevel(child, script);
+      level = GameMainClass::instance;
+    } else if (level && monkey.OneIn(kFramesPerScriptedMove)) {
+      monkey.LiftAll();
+      child.WaitFrames(2);
+      WhileInLevel(child, [&] { script.move(child); });
+    } else {
+      monkey.Twitch();
+      child.WaitFrames();
+    }
+  }
+  monkey.LiftAll();
+  child.WaitFrames(2);
+}

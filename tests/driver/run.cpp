@@ -1,0 +1,176 @@
+#include "tests/driver/run.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <map>
+#include <mutex>
+
+#include "engine/core/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/offscreen.h"
+#include "engine/scene/time.h"
+#include "game/framework/celebration/celebration.h"
+#include "game/mall/shopping/purchases.h"
+#include "game/mall/shopping/tasks.h"
+#include "service/core/build_config.h"
+#include "tests/driver/monkey.h"
+
+namespace {
+
+/// A child looks at a new room for a moment.
+constexpr float kLookSeconds = 2;
+
+std::mutex errorMutex;
+std::string firstError;
+
+/// The pose of every node: two runs that agree in it have gone the same way.
+std::uint64_t StateHash() {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  World::Root().ForEachNode([&](const Node& node) {
+    const Vec3 at = node.LocalPosition();
+    const Vec2 scale = node.LocalScale();
+    for (const float value : {at.x, at.y, at.z, node.LocalAngle(), scale.x, scale.y, node.IsActive() ? 1.0f : 0.0f}) {
+      hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+    }
+  });
+  return hash;
+}
+
+/// Runs `play`, and prints how it went.
+bool Report(std::string_view name, const RunOptions& options, const std::function<void()>& play) {
+  try {
+    play();
+    fmt::print("{} ok frames={} state={:016x}\n", name, Time::Frame(), StateHash());
+    return true;
+  } catch (const GameHasQuit&) {
+    fmt::print("{} ok frames={} quit\n", name, Time::Frame());
+    return true;
+  } catch (const std::exception& failure) {
+    fmt::print("{} FAILED seed={} size={}x{} frame={}: {}\n", name, options.seed, options.width, options.height,
+               Time::Frame(), failure.what());
+    if (!options.shots.empty()) Offscreen::Save(options.shots / fmt::format("{}-failed.png", name));
+    return false;
+  }
+}
+
+/// The frames between which a level was really being played.
+struct PlayedFrames {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+};
+
+PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::function<void()>& afterStep) {
+  const auto& script = ScriptedChild::For(level);
+  PlayedFrames played;
+  Child child;
+  child.step = [&] {
+    StepOrFail();
+    if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
+    if (afterStep) afterStep();
+  };
+  BeginRun(options);
+  StartGame(child);
+  EnterLevel(child, script);
+  if (options.monkeySeconds > 0) {
+    Mash(child, script, options.monkeySeconds, options.seed);
+  } else {
+    child.WaitSeconds(kLookSeconds);
+  }
+  played.first = Time::Frame();
+  FinishLevel(child);
+  const PlayedFrames result = played;
+  WaitForNextLevel(child);
+  return result;
+}
+
+/// Only a finished run knows where its middle was, so the same game is played again.
+void Photograph(LEVEL_TYPE level, const RunOptions& options, PlayedFrames played) {
+  constexpr int kFramesBeforeTheEnd = 45;
+  std::multimap<std::int64_t, std::string> names{{played.first, "start"},
+                                                 {(played.first + played.last) / 2, "middle"},
+                                                 {std::max(played.first, played.last - kFramesBeforeTheEnd), "end"}};
+  if (const auto gap = std::lround(options.shotEvery * Time::kFramesPerSecond); gap > 0) {
+    for (auto frame = played.first; frame < played.last; frame += gap) names.emplace(frame, fmt::format("{:05}", frame));
+  }
+  Play(level, options, [&] {
+    for (auto [shot, last] = names.equal_range(Time::Frame()); shot != last; ++shot) {
+      Offscreen::Save(options.shots / fmt::format("{}-{}.png", NameOf(level), shot->second));
+    }
+  });
+}
+
+bool IsListDone() {
+  const auto& tasks = Storage_Tasks::Tasks();
+  return tasks && std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
+}
+
+void WalkThroughTheList(Child& child, const RunOptions& options) {
+  constexpr int kMostLevels = 120;
+  struct ListIsDone {};
+  World::LoadScene("scenes/startup");
+  child.step = [] {
+    StepOrFail();
+    if (IsListDone()) throw ListIsDone();
+  };
+  try {
+    for (int visited = 0; visited < kMostLevels; ++visited) {
+      WaitForNextLevel(child);
+      child.WaitSeconds(kLookSeconds);
+      const auto name = NameOf(GameMainClass::instance->_levelCur);
+      if (!options.shots.empty()) Offscreen::Save(options.shots / fmt::format("trip-{:02}-{}.png", visited, name));
+      FinishLevel(child);
+    }
+  } catch (const ListIsDone&) {
+    return;
+  }
+  throw std::runtime_error("the child goes round in circles");
+}
+
+}  // namespace
+
+void BeginRun(const RunOptions& options) {
+  World::Reset(options.seed);
+  Screen::Open(options.width, options.height);
+  if (!options.config.empty()) Wubo::BuildConfig::Current().Override(options.config);
+  Log::Redirect([](Log::Level level, const std::string& message) {
+    const std::scoped_lock lock(errorMutex);
+    if (level == Log::Level::Error && firstError.empty()) firstError = message;
+  });
+  const std::scoped_lock lock(errorMutex);
+  firstError.clear();
+}
+
+void StepOrFail() {
+  World::Step();
+  const std::scoped_lock lock(errorMutex);
+  if (!firstError.empty()) throw std::runtime_error(firstError);
+}
+
+void FinishLevel(Child& child) {
+  const LEVEL_TYPE level = GameMainClass::instance->_levelCur;
+  const auto& script = ScriptedChild::For(level);
+  PlayToTheEnd(child);
+  const bool isDepartment = level > LEVEL_TYPE::Cash;
+  if (script.succeeded ? !script.succeeded() : isDepartment && Storage_Purchases::PurchasesCount(level) == 0) {
+    throw std::runtime_error(fmt::format("{} was left without its result", NameOf(level)));
+  }
+}
+
+bool PlayLevel(LEVEL_TYPE level, const RunOptions& options) {
+  return Report(NameOf(level), options, [&] {
+    const PlayedFrames played = Play(level, options, {});
+    if (!options.shots.empty()) Photograph(level, options, played);
+  });
+}
+
+bool PlayTrip(const RunOptions& options) {
+  return Report("trip", options, [&] {
+    Child child;
+    BeginRun(options);
+    WalkThroughTheList(child, options);
+    for (const LEVEL_TYPE hall : {LEVEL_TYPE::Map_Food, LEVEL_TYPE::Map_Cloth, LEVEL_TYPE::Map_Toys}) {
+      if (!Storage_Purchases::PacketCheck(hall)) throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
+    }
+  });
+}
