@@ -4,11 +4,11 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/content/value.h"
-#include "engine/platform/screen.h"
-#include "engine/platform/window.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "service/core/build_config.h"

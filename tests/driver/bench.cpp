@@ -48,7 +48,8 @@ void BenchBusyScene() {
   for (int i = 0; i < 200; ++i) {
     const auto mover = Node::Create("mover");
     for (int j = 0; j < 9; ++j) Node::Create("part", mover);
-    TweenEngine::MoveTo(*mover, {.x = 1}, {.ease = EaseType::easeInOutSine, .loop = TweenEngine::LoopType::pingPong});
+    TweenEngine::MoveTo(*mover, {.x = 1},
+                        {.ease = EaseType::easeInOutSine, .loop = TweenEngine::LoopType::pingPong});
   }
   std::vector<double> steps(1000);
   std::ranges::generate(steps, [] { return Milliseconds(StepOrFail); });
@@ -76,9 +77,11 @@ void BenchLevel(LEVEL_TYPE level) {
     draws.push_back(Milliseconds([&] { drawCalls = std::max(drawCalls, Offscreen::Draw()); }));
   };
   FinishLevel(child);
-  fmt::print("{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_max_ms={:.1f} draw_calls={} load_ms={:.0f} rss_mib={}\n",
-             NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 100), drawCalls, loading,
-             PeakMebibytes());
+  fmt::print(
+      "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_max_ms={:.1f} draw_calls={} load_ms={:.0f} "
+      "rss_mib={}\n",
+      NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 100), drawCalls,
+      loading, PeakMebibytes());
 }
 
 /// So that no measurement finds another's caches or memory.

@@ -29,7 +29,8 @@ bool WinsAt(const TouchObject& wanted, Vec2 pixel) {
     if (other == &wanted) {
       isLater = true;
     } else if (other && other->IsTouchable()) {
-      const bool inFront = isLater ? other->GetZOrder() <= wanted.GetZOrder() : other->GetZOrder() < wanted.GetZOrder();
+      const bool inFront =
+          isLater ? other->GetZOrder() <= wanted.GetZOrder() : other->GetZOrder() < wanted.GetZOrder();
       if (inFront && other->CheckContainsPos(pixel, true)) return false;
     }
   }
@@ -38,13 +39,16 @@ bool WinsAt(const TouchObject& wanted, Vec2 pixel) {
 
 }  // namespace
 
-Ref<TouchObject> Target::Handle() const { return _node ? _node->GetComponentInChildren<TouchObject>() : nullptr; }
+Ref<TouchObject> Target::Handle() const {
+  return _node ? _node->GetComponentInChildren<TouchObject>() : nullptr;
+}
 
 Vec2 Target::Middle() const {
   Vec2 middle = _node.Id().IsSet() ? _node->Position().XY() : _place;
   if (const auto collider = _node ? _node->GetComponent<Collider2D>() : nullptr) {
     middle = collider->Bounds().Center();
-  } else if (const auto own = _node ? _node->GetComponent<TouchObject>() : nullptr; own && own->GetTouchBounds()) {
+  } else if (const auto own = _node ? _node->GetComponent<TouchObject>() : nullptr;
+             own && own->GetTouchBounds()) {
     middle = own->GetTouchBounds()->Center();
   }
   return CameraShowing(_node)->WorldToScreen(middle);
@@ -88,7 +92,8 @@ void Child::Press(const Target& target) {
 
 void Child::PressPixel(Vec2 pixel) {
   if (!Rect::Between({}, Screen::Size()).Contains(pixel)) {
-    throw std::runtime_error(fmt::format("the child reached for ({}, {}), which is off the screen", pixel.x, pixel.y));
+    throw std::runtime_error(
+        fmt::format("the child reached for ({}, {}), which is off the screen", pixel.x, pixel.y));
   }
   Release();
   _finger = pixel;
@@ -118,7 +123,8 @@ bool Child::MoveTowards(const Target& where, float speed) {
 void Child::MoveTo(const Target& where, float speed) {
   constexpr double kMostSeconds = 60;
   for (const double start = Time::RealNow(); !MoveTowards(where, speed);) {
-    if (Time::RealNow() - start > kMostSeconds) throw std::runtime_error("the child's finger never caught up");
+    if (Time::RealNow() - start > kMostSeconds)
+      throw std::runtime_error("the child's finger never caught up");
   }
 }
 
@@ -138,4 +144,6 @@ void Child::WaitFrames(int frames) {
   for (int i = 0; i < frames; ++i) step ? step() : World::Step();
 }
 
-void Child::WaitSeconds(float seconds) { WaitFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); }
+void Child::WaitSeconds(float seconds) {
+  WaitFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
+}

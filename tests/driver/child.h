@@ -41,8 +41,8 @@ Ref<T> FirstTouchable(const std::vector<Ref<T>>& candidates) {
   return found == candidates.end() ? nullptr : *found;
 }
 
-/// A hand on the screen: all that tests and scripted children can do to the game. Each call steps the world for
-/// as long as it takes. Touching what is out of view, and waiting in vain, throw.
+/// A hand on the screen: all that tests and scripted children can do to the game. Each call steps the world
+/// for as long as it takes. Touching what is out of view, and waiting in vain, throw.
 class Child {
  public:
   using Condition = std::function<bool()>;

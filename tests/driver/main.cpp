@@ -20,7 +20,8 @@ std::vector<LEVEL_TYPE> LevelsNamed(const std::vector<std::string>& names) {
   return levels;
 }
 
-void SavePicture(const std::string& templateName, const std::filesystem::path& file, const RunOptions& options) {
+void SavePicture(const std::string& templateName, const std::filesystem::path& file,
+                 const RunOptions& options) {
   Child child;
   child.step = StepOrFail;
   BeginRun(options);
@@ -41,15 +42,18 @@ int main(int argc, char** argv) try {
   commands.add_option("--seed", options.seed, "The first seed");
   commands.add_option("--seeds", seeds, "How many seeds to try, from that one on");
   commands.add_option("--size", size, "The screen")->type_name("WxH");
-  commands.add_option("--shots", options.shots, "Save each level's start, middle and end here")->type_name("DIR");
+  commands.add_option("--shots", options.shots, "Save each level's start, middle and end here")
+      ->type_name("DIR");
   commands.add_option("--every", options.shotEvery, "With --shots: also a picture every so many seconds");
   commands.add_option("--config", options.config, "Settings for the service layer")->type_name("FILE");
 
   std::vector<std::string> names;
   auto* play = commands.add_subcommand("play", "Let the scripted children play levels to their end");
-  auto* monkey = commands.add_subcommand("monkey", "Mash levels first, then let the scripted children finish");
+  auto* monkey =
+      commands.add_subcommand("monkey", "Mash levels first, then let the scripted children finish");
   auto* bench = commands.add_subcommand("bench", "Measure levels");
-  for (auto* command : {play, monkey, bench}) command->add_option("LEVEL", names, "Names, or all")->required();
+  for (auto* command : {play, monkey, bench})
+    command->add_option("LEVEL", names, "Names, or all")->required();
   float monkeySeconds = 60;
   monkey->add_option("--seconds", monkeySeconds, "Game seconds of mashing");
   auto* trip = commands.add_subcommand("trip", "Play from the start through the whole shopping list");

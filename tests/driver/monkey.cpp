@@ -22,7 +22,7 @@ class Monkey {
 
   /// What the fingers do in the coming frame.
   void Twitch() {
-    for (int id = 0; Finger& finger : _fingers) Twitch(finger, id++);
+    for (int id = 0; Finger & finger : _fingers) Twitch(finger, id++);
     if (!OneIn(kFramesPerFocusLoss)) return;
     Application::SetFocus(false);
     Application::SetFocus(true);
@@ -51,7 +51,8 @@ class Monkey {
       const bool drags = OneIn(2);
       finger.at = SomethingToTouch();
       finger.framesLeft = drags ? _random.Range(4, 45) : _random.Range(1, OneIn(8) ? 90 : 5);
-      finger.stride = drags ? (SomewhereToDrop() - finger.at) / static_cast<float>(finger.framesLeft) : Vec2{};
+      finger.stride =
+          drags ? (SomewhereToDrop() - finger.at) / static_cast<float>(finger.framesLeft) : Vec2{};
       Input::Press(id, finger.at);
     }
   }

@@ -30,7 +30,8 @@ std::uint64_t StateHash() {
   World::Root().ForEachNode([&](const Node& node) {
     const Vec3 at = node.LocalPosition();
     const Vec2 scale = node.LocalScale();
-    for (const float value : {at.x, at.y, at.z, node.LocalAngle(), scale.x, scale.y, node.IsActive() ? 1.0f : 0.0f}) {
+    for (const float value :
+         {at.x, at.y, at.z, node.LocalAngle(), scale.x, scale.y, node.IsActive() ? 1.0f : 0.0f}) {
       hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
     }
   });
@@ -47,8 +48,8 @@ bool Report(std::string_view name, const RunOptions& options, const std::functio
     fmt::print("{} ok frames={} quit\n", name, Time::Frame());
     return true;
   } catch (const std::exception& failure) {
-    fmt::print("{} FAILED seed={} size={}x{} frame={}: {}\n", name, options.seed, options.width, options.height,
-               Time::Frame(), failure.what());
+    fmt::print("{} FAILED seed={} size={}x{} frame={}: {}\n", name, options.seed, options.width,
+               options.height, Time::Frame(), failure.what());
     if (!options.shots.empty()) Offscreen::Save(options.shots / fmt::format("{}-failed.png", name));
     return false;
   }
@@ -87,11 +88,13 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
 /// Only a finished run knows where its middle was, so the same game is played again.
 void Photograph(LEVEL_TYPE level, const RunOptions& options, PlayedFrames played) {
   constexpr int kFramesBeforeTheEnd = 45;
-  std::multimap<std::int64_t, std::string> names{{played.first, "start"},
-                                                 {(played.first + played.last) / 2, "middle"},
-                                                 {std::max(played.first, played.last - kFramesBeforeTheEnd), "end"}};
+  std::multimap<std::int64_t, std::string> names{
+      {played.first, "start"},
+      {(played.first + played.last) / 2, "middle"},
+      {std::max(played.first, played.last - kFramesBeforeTheEnd), "end"}};
   if (const auto gap = std::lround(options.shotEvery * Time::kFramesPerSecond); gap > 0) {
-    for (auto frame = played.first; frame < played.last; frame += gap) names.emplace(frame, fmt::format("{:05}", frame));
+    for (auto frame = played.first; frame < played.last; frame += gap)
+      names.emplace(frame, fmt::format("{:05}", frame));
   }
   Play(level, options, [&] {
     for (auto [shot, last] = names.equal_range(Time::Frame()); shot != last; ++shot) {
@@ -102,7 +105,8 @@ void Photograph(LEVEL_TYPE level, const RunOptions& options, PlayedFrames played
 
 bool IsListDone() {
   const auto& tasks = Storage_Tasks::Tasks();
-  return tasks && std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
+  return tasks &&
+         std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
 }
 
 void WalkThroughTheList(Child& child, const RunOptions& options) {
@@ -118,7 +122,8 @@ void WalkThroughTheList(Child& child, const RunOptions& options) {
       WaitForNextLevel(child);
       child.WaitSeconds(kLookSeconds);
       const auto name = NameOf(GameMainClass::instance->_levelCur);
-      if (!options.shots.empty()) Offscreen::Save(options.shots / fmt::format("trip-{:02}-{}.png", visited, name));
+      if (!options.shots.empty())
+        Offscreen::Save(options.shots / fmt::format("trip-{:02}-{}.png", visited, name));
       FinishLevel(child);
     }
   } catch (const ListIsDone&) {
@@ -152,7 +157,8 @@ void FinishLevel(Child& child) {
   const auto& script = ScriptedChild::For(level);
   PlayToTheEnd(child);
   const bool isDepartment = level > LEVEL_TYPE::Cash;
-  if (script.succeeded ? !script.succeeded() : isDepartment && Storage_Purchases::PurchasesCount(level) == 0) {
+  if (script.succeeded ? !script.succeeded()
+                       : isDepartment && Storage_Purchases::PurchasesCount(level) == 0) {
     throw std::runtime_error(fmt::format("{} was left without its result", NameOf(level)));
   }
 }
@@ -170,7 +176,8 @@ bool PlayTrip(const RunOptions& options) {
     BeginRun(options);
     WalkThroughTheList(child, options);
     for (const LEVEL_TYPE hall : {LEVEL_TYPE::Map_Food, LEVEL_TYPE::Map_Cloth, LEVEL_TYPE::Map_Toys}) {
-      if (!Storage_Purchases::PacketCheck(hall)) throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
+      if (!Storage_Purchases::PacketCheck(hall))
+        throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
     }
   });
 }

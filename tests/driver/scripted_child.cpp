@@ -31,7 +31,8 @@ ScriptedChild::ScriptedChild(Script script) { Scripts().emplace(script.level, sc
 
 const ScriptedChild::Script& ScriptedChild::For(LEVEL_TYPE level) {
   const auto found = Scripts().find(level);
-  if (found == Scripts().end()) throw std::runtime_error(fmt::format("{} has no scripted child", NameOf(level)));
+  if (found == Scripts().end())
+    throw std::runtime_error(fmt::format("{} has no scripted child", NameOf(level)));
   return found->second;
 }
 

@@ -42,6 +42,7 @@ void Food_ProductsController::AddProducts(const std::vector<Ref<Common_Item>>& p
 
 void Food_ProductsController::RemoveProducts(const std::vector<Ref<Common_Item>>& products) {
   for (const auto& product : products) {
-    if (const auto found = std::ranges::find(_products, product); found != _products.end()) _products.erase(found);
+    if (const auto found = std::ranges::find(_products, product); found != _products.end())
+      _products.erase(found);
   }
 }

@@ -4,7 +4,8 @@
 
 #include "game/mall/shopping/item.h"
 
-/// The products of one food counter. It hands each of them the counter's callbacks, and switches them together.
+/// The products of one food counter. It hands each of them the counter's callbacks, and switches them
+/// together.
 class Food_ProductsController : public Component {
  public:
   /// What the counter wants to hear from its products.

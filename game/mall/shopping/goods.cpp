@@ -20,7 +20,8 @@ void Common_CartItem::onWired() {
 }
 
 Ref<Common_CartItem_Skin> Common_CartItem::SkinFor(const Storage_PurchasesInfo& info) const {
-  const auto found = std::ranges::find_if(_skins, [&](const auto& skin) { return skin->Serves(info._levelType); });
+  const auto found =
+      std::ranges::find_if(_skins, [&](const auto& skin) { return skin->Serves(info._levelType); });
   return found == _skins.end() ? nullptr : *found;
 }
 

@@ -15,7 +15,8 @@ REGISTER_COMPONENT(Common_CartItem_Filled_Skin, Common_CartItem_Skin, _productSR
 REGISTER_COMPONENT(Common_CartItem_FoodCandyes_Skin, Common_CartItem_Filled_Skin);
 REGISTER_COMPONENT(Common_CartItem_FoodBread_Skin, Common_CartItem_Filled_Skin, _packets);
 REGISTER_COMPONENT(Common_CartItem_FoodPacket_Skin, Common_CartItem_Filled_Skin, _ticketSR);
-REGISTER_COMPONENT(Common_CartItem_FoodCakes_Skin, Common_CartItem_Skin, _creamSR, _acsessoryes, _boxes, _bowSR);
+REGISTER_COMPONENT(Common_CartItem_FoodCakes_Skin, Common_CartItem_Skin, _creamSR, _acsessoryes, _boxes,
+                   _bowSR);
 REGISTER_COMPONENT(Common_CartItem_FoodFishes_Skin, Common_CartItem_Skin, _fishes);
 REGISTER_COMPONENT(Common_CartItem_FoodMilk_Skin, Common_CartItem_Skin, _productsSR);
 
@@ -78,14 +79,16 @@ void Common_CartItem_FoodFishes_Skin::init(Storage_PurchasesInfo& itemInfo) {
 
 void Common_CartItem_FoodFishes_Skin::onStarted() {
   for (const auto& fish : _fishes) {
-    if (fish->GetNode().IsActive()) fish->Play(AnimatorClip{.name = "idle", .offset = Random::Range(0.0f, 1.0f)});
+    if (fish->GetNode().IsActive())
+      fish->Play(AnimatorClip{.name = "idle", .offset = Random::Range(0.0f, 1.0f)});
   }
 }
 
 void Common_CartItem_FoodMilk_Skin::init(Storage_PurchasesInfo& itemInfo) {
   for (const Sprite& product : dynamic_cast<Storage_PurchasesInfo_FoodMilk&>(itemInfo)._productsSprite) {
-    const auto place = std::ranges::find_if(
-        _productsSR, [&](const auto& picture) { return !picture->IsEnabled() && picture->sprite == product; });
+    const auto place = std::ranges::find_if(_productsSR, [&](const auto& picture) {
+      return !picture->IsEnabled() && picture->sprite == product;
+    });
     if (place != _productsSR.end()) (*place)->SetEnabled(true);
   }
 }

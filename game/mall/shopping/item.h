@@ -16,7 +16,10 @@ class SpriteRenderer;
 
 /// Whatever a child drags or taps: a product, a bag, a coin, a guest. It tells of each touch and flight first
 /// its own lower-case hook, for a subclass, and then its callback, for the level that owns it.
-class Common_Item : public Component, public ITouchObject_Down, public ITouchObject_Up, public ITouchObject_Update {
+class Common_Item : public Component,
+                    public ITouchObject_Down,
+                    public ITouchObject_Up,
+                    public ITouchObject_Update {
  public:
   /// The order of a probe's finds: as they come, front to back, nearest first, or shuffled.
   enum class SORT_TYPE { none, front, near, rnd };
@@ -87,11 +90,17 @@ class Common_Item : public Component, public ITouchObject_Down, public ITouchObj
 
   void OnTouch_Down(Ref<TouchObject> obj, const Touches& touches) override;
   void OnTouch_Up(Ref<TouchObject> obj, const Touches& touches) override { onTouch_Up(obj, touches); }
-  void OnTouch_UpOutside(Ref<TouchObject> obj, const Touches& touches) override { onTouch_UpOutside(obj, touches); }
+  void OnTouch_UpOutside(Ref<TouchObject> obj, const Touches& touches) override {
+    onTouch_UpOutside(obj, touches);
+  }
   void OnTouch_UpUniversal(Ref<TouchObject> obj, const Touches& touches) override;
   void OnTouch_DownMove_Update(Ref<TouchObject> obj, const Touches& touches) override;
-  void OnTouch_DownStay_Update(Ref<TouchObject> obj, const Touches& touches) override { onTouch_DownStay_Update(obj, touches); }
-  Vec3 OnTouch_DownPosition(Ref<TouchObject> obj, Vec3 newWorldPos) override { return onTouch_DownPosition(obj, newWorldPos); }
+  void OnTouch_DownStay_Update(Ref<TouchObject> obj, const Touches& touches) override {
+    onTouch_DownStay_Update(obj, touches);
+  }
+  Vec3 OnTouch_DownPosition(Ref<TouchObject> obj, Vec3 newWorldPos) override {
+    return onTouch_DownPosition(obj, newWorldPos);
+  }
 
   actionItem OnItem_TouchDown;
   actionItem OnItem_MoveUpdate;

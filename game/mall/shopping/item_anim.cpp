@@ -6,8 +6,8 @@
 #include "game/framework/animation/object_transform.h"
 #include "game/framework/levels/game_main_class.h"
 
-REGISTER_COMPONENT(Common_ItemAnim, Component, _transform, _objectTransform, _isLocal, _ph, _zChange, _speedPoint,
-                   _speedKey, _speedKeyMax);
+REGISTER_COMPONENT(Common_ItemAnim, Component, _transform, _objectTransform, _isLocal, _ph, _zChange,
+                   _speedPoint, _speedKey, _speedKeyMax);
 
 namespace {
 
@@ -32,7 +32,9 @@ void Common_ItemAnim::Init() {
   _transformScale = _objectTransform->GetTransform<ObjectTransform_Scale>();
 }
 
-void Common_ItemAnim::SetTransformKey(const std::string& transformKey) { _objectTransform->Set(transformKey); }
+void Common_ItemAnim::SetTransformKey(const std::string& transformKey) {
+  _objectTransform->Set(transformKey);
+}
 
 float Common_ItemAnim::Play(Ref<Node> point, const std::string& transformKey) {
   _point = point;
@@ -43,7 +45,8 @@ float Common_ItemAnim::Play(Ref<Node> point, const std::string& transformKey) {
   }
   if (transformKey.empty()) return 0;
 
-  if (const auto home = _objectTransform->GetParent<ObjectTransform_Position>(transformKey)) _transform->SetParent(home);
+  if (const auto home = _objectTransform->GetParent<ObjectTransform_Position>(transformKey))
+    _transform->SetParent(home);
   const Pose target = Remembered(transformKey);
   const float seconds = DistanceTo(target) <= kSnapDistance ? 0 : DistanceTo(target) / _speedKey;
   return FlyTo(target, _speedKeyMax < 0 ? seconds : std::min(seconds, _speedKeyMax));
@@ -65,7 +68,8 @@ void Common_ItemAnim::OnTouchDown() {
 
 Common_ItemAnim::Pose Common_ItemAnim::Present() const {
   return {_isLocal ? _transformPosition->LocalPosition() : _transformPosition->Position(),
-          _isLocal ? _transformRotation->LocalAngle() : _transformRotation->Angle(), _transformScale->LocalScale()};
+          _isLocal ? _transformRotation->LocalAngle() : _transformRotation->Angle(),
+          _transformScale->LocalScale()};
 }
 
 Common_ItemAnim::Pose Common_ItemAnim::Remembered(const std::string& key) const {
@@ -95,7 +99,8 @@ Routine Common_ItemAnim::Fly(Pose from, Pose to, float seconds) {
   do {
     elapsed += Time::Delta();
     const float u = seconds > 0 ? Clamp01(elapsed / seconds) : 1;
-    Place({Lerp(from.position.x, to.position.x, u), height.Evaluate(u), u < _zChange ? from.position.z : to.position.z});
+    Place({Lerp(from.position.x, to.position.x, u), height.Evaluate(u),
+           u < _zChange ? from.position.z : to.position.z});
     const float angle = LerpAngle(from.angle, to.angle, u);
     _isLocal ? _transformRotation->SetLocalAngle(angle) : _transformRotation->SetAngle(angle);
     _transformScale->SetLocalScale(Lerp(from.scale, to.scale, u));

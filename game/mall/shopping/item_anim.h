@@ -24,7 +24,9 @@ class Common_ItemAnim : public Component {
   void Play(Ref<Node> parent, Vec3 pos, float scale, float angle, float speed);
   /// Halts where it is, without a notice.
   void Stop();
-  ANIM_STATE AnimaState() const { return _flight.IsRunning() && !_landed ? ANIM_STATE::play : ANIM_STATE::stop; }
+  ANIM_STATE AnimaState() const {
+    return _flight.IsRunning() && !_landed ? ANIM_STATE::play : ANIM_STATE::stop;
+  }
 
   /// Lifts a grabbed item out of its parent, upright and at its full size.
   void OnTouchDown();

@@ -5,8 +5,8 @@
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/buttons/button.h"
 
-REGISTER_COMPONENT(UIPanel, Component, _itemPrefabs, _transform, _objectAnimation, _uiScroll, _buttonUp, _buttonDown,
-                   _touchObjectEmpty);
+REGISTER_COMPONENT(UIPanel, Component, _itemPrefabs, _transform, _objectAnimation, _uiScroll, _buttonUp,
+                   _buttonDown, _touchObjectEmpty);
 
 namespace {
 
@@ -29,7 +29,8 @@ void UIPanel::Init() {
 }
 
 void UIPanel::InitArrow(Ref<ButtonGeneral> arrow, float direction) {
-  arrow->OnButtonGeneral_TouchDown.Subscribe([] { AudioController::instance->Play(ASound::Common_ArrowClick); });
+  arrow->OnButtonGeneral_TouchDown.Subscribe(
+      [] { AudioController::instance->Play(ASound::Common_ArrowClick); });
   arrow->OnButtonGeneral_DownStayUpdate.Subscribe(
       this, [this, direction] { _uiScroll->Shift({0, direction * kArrowSpeed * Time::Delta()}); });
   arrow->Init();

@@ -62,6 +62,8 @@ void UIPanel_ItemTask::init_item() {
   init_task();
 }
 
-void UIPanel_ItemTask::onAudio_Click() { AudioController::instance->Play(ASound::Common_Taskpanel_TaskClick); }
+void UIPanel_ItemTask::onAudio_Click() {
+  AudioController::instance->Play(ASound::Common_Taskpanel_TaskClick);
+}
 
 void UIPanel_ItemTask::onPanel_ShowComplete() { _jelly->Play(kWobbleGap * static_cast<float>(_iid)); }

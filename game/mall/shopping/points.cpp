@@ -71,7 +71,8 @@ float Common_PointsController::GetItemsWeight(std::string_view tag) const {
   return weight;
 }
 
-Ref<Common_Point> Common_PointsController::addItem(Ref<Common_Item> item, Ref<Common_Point> point, const ItemParams&) {
+Ref<Common_Point> Common_PointsController::addItem(Ref<Common_Item> item, Ref<Common_Point> point,
+                                                   const ItemParams&) {
   if (!item || !point) return {};
   point->SetItem(item);
   return point;

@@ -118,7 +118,8 @@ class Common_PointsController : public Component {
   /// The slot that holds the item.
   template <class T = Common_Point>
   Ref<T> GetPoint(Ref<Common_Item> childItem) const {
-    const auto holding = Those<T>([&](const Common_Point& point) { return std::ranges::count(point.Items(), childItem); });
+    const auto holding =
+        Those<T>([&](const Common_Point& point) { return std::ranges::count(point.Items(), childItem); });
     return holding.empty() ? nullptr : holding.front();
   }
 
@@ -159,8 +160,12 @@ class Common_PointsController : public Component {
   }
 
   /// How full a slot counts; -1 rules it out for these parameters.
-  virtual int GetPointItemsCount(const Common_Point& point, const ItemParams& /*prms*/) const { return point.CountItems(); }
-  virtual bool CheckPointFree(const Common_Point& point, const ItemParams& prms) const { return GetPointItemsCount(point, prms) == 0; }
+  virtual int GetPointItemsCount(const Common_Point& point, const ItemParams& /*prms*/) const {
+    return point.CountItems();
+  }
+  virtual bool CheckPointFree(const Common_Point& point, const ItemParams& prms) const {
+    return GetPointItemsCount(point, prms) == 0;
+  }
 
   actionPointsController OnPointsController_SetItem;
   actionPointsController OnPointsController_ResetItem;

@@ -32,4 +32,6 @@ int Storage_Purchases::PurchasesCount(LEVEL_TYPE levelType) {
   return static_cast<int>(std::ranges::count_if(*_purchases, BoughtIn(levelType)));
 }
 
-void Storage_Purchases::PurchaseRemove(LEVEL_TYPE levelType) { std::erase_if(*_purchases, BoughtIn(levelType)); }
+void Storage_Purchases::PurchaseRemove(LEVEL_TYPE levelType) {
+  std::erase_if(*_purchases, BoughtIn(levelType));
+}

@@ -79,7 +79,10 @@ struct Storage_PurchasesInfo_FoodPacket : Storage_PurchasesInfo_Filled {
 
 struct Storage_PurchasesInfo_FoodCakes : Storage_PurchasesInfo {
   Storage_PurchasesInfo_FoodCakes(Sprite creamSprite, int acsessoryId, int boxId, Sprite bowSprite)
-      : _creamSprite(std::move(creamSprite)), _acsessoryId(acsessoryId), _boxId(boxId), _bowSprite(std::move(bowSprite)) {}
+      : _creamSprite(std::move(creamSprite)),
+        _acsessoryId(acsessoryId),
+        _boxId(boxId),
+        _bowSprite(std::move(bowSprite)) {}
 
   Sprite _creamSprite;
   int _acsessoryId;
@@ -95,7 +98,8 @@ struct Storage_PurchasesInfo_FoodFishes : Storage_PurchasesInfo {
 };
 
 struct Storage_PurchasesInfo_FoodMilk : Storage_PurchasesInfo {
-  explicit Storage_PurchasesInfo_FoodMilk(std::vector<Sprite> productsSprite) : _productsSprite(std::move(productsSprite)) {}
+  explicit Storage_PurchasesInfo_FoodMilk(std::vector<Sprite> productsSprite)
+      : _productsSprite(std::move(productsSprite)) {}
 
   std::vector<Sprite> _productsSprite;
 };

@@ -43,7 +43,9 @@ Storage_TaskInfo* Storage_Task::GetInfo(LEVEL_TYPE levelType) {
   return found == _secondary.end() ? nullptr : &*found;
 }
 
-bool Storage_Task::CheckComplete() const { return std::ranges::all_of(_secondary, &Storage_TaskInfo::IsComplete); }
+bool Storage_Task::CheckComplete() const {
+  return std::ranges::all_of(_secondary, &Storage_TaskInfo::IsComplete);
+}
 
 void Storage_Tasks::Create(int countMain) {
   if (!Tasks()) Tasks().emplace();
@@ -54,7 +56,8 @@ void Storage_Tasks::Create(int countMain) {
 
 Storage_Task* Storage_Tasks::GetTask(LEVEL_TYPE levelType) {
   if (!Tasks()) return nullptr;
-  const auto found = std::ranges::find_if(*Tasks(), [&](Storage_Task& task) { return task.GetInfo(levelType); });
+  const auto found =
+      std::ranges::find_if(*Tasks(), [&](Storage_Task& task) { return task.GetInfo(levelType); });
   return found == Tasks()->end() ? nullptr : &*found;
 }
 

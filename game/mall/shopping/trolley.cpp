@@ -10,7 +10,8 @@ REGISTER_COMPONENT(Common_CartSkinsController, Component, _skins, _sid, _moveSpe
 
 void Common_CartWhell::OnMoveUpdate(float t) {
   constexpr float kDegreesPerUnit = 600;
-  for (const auto& wheel : _transforms) wheel->SetLocalAngle(wheel->LocalAngle() + std::abs(t) * kDegreesPerUnit);
+  for (const auto& wheel : _transforms)
+    wheel->SetLocalAngle(wheel->LocalAngle() + std::abs(t) * kDegreesPerUnit);
 }
 
 void Common_CartSkin::OnMoveUpdate(float t) {

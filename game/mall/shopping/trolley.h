@@ -4,7 +4,8 @@
 
 #include "engine/scene/world.h"
 
-/// The trolley that the child took at the latest hall entrance. The map's walker inherits it and makes the choice.
+/// The trolley that the child took at the latest hall entrance. The map's walker inherits it and makes the
+/// choice.
 class ChosenTrolley {
  public:
   static int CartSkinId() { return *_cartSkinId; }
