@@ -17,6 +17,11 @@ void Updater::CloseEarly() {
 
 void Updater::SetView(DL_OnDone onUpdater) { m_onUpdate = m_onUpdateView = std::move(onUpdater); }
 
+void Updater::DelView(const Object& view) {
+  if (m_onUpdate.OwnerId() == view.Id()) m_onUpdate = {};
+  if (m_onUpdateView.OwnerId() == view.Id()) m_onUpdateView = {};
+}
+
 void Updater::SetViewWentWrong(DL_OnDone onUpdater) {
   if (!std::exchange(m_isLentToWentWrong, true)) m_onUpdate = std::move(onUpdater);
 }

@@ -15,6 +15,8 @@ class IUpdater {
 
   /// An empty callback leaves the hook idle.
   virtual void SetView(DL_OnDone onUpdater) = 0;
+  /// Leaves the hook idle, unless another view has taken it from this one.
+  virtual void DelView(const Object& view) = 0;
   /// The error popup borrows the hook; ignored while it has done so already.
   virtual void SetViewWentWrong(DL_OnDone onUpdater) = 0;
   /// Gives the hook back to the last view.
@@ -28,6 +30,7 @@ class Updater final : public Component, public IUpdater, public IViewCloseEarly 
   void CloseEarly() override;
 
   void SetView(DL_OnDone onUpdater) override;
+  void DelView(const Object& view) override;
   void SetViewWentWrong(DL_OnDone onUpdater) override;
   void DelViewWentWrong() override;
 

@@ -62,7 +62,7 @@ void AView::SetActive_On() {
 }
 
 void AView::SetActive_Off() {
-  Updater::mi_this->SetView({});
+  Updater::mi_this->DelView(*this);
   GetNode().SetActive(false);
   Colliders::mi_this->SetFullScreen(false);
 }
