@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/curve.h"
 #include "service/facade/types.h"
 
 // The screens that the facade and the view kit call. Each sets its `mi_this` in its Init; one that the
@@ -17,6 +18,10 @@ class IViewParentControl {
 
   /// Answers _YES or _ESC.
   virtual void Show(DL_OnButtonResponce onButtonResponce) = 0;
+  /// If it is open, it goes at once and answers _ESC.
+  virtual void Cancel() = 0;
+  /// How a prompt slides in: from -1, below the screen, to 0.
+  virtual const Curve& macHideng() const = 0;
 };
 
 /// Asks whether to leave the game.

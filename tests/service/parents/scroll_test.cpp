@@ -81,7 +81,9 @@ class Scrolling : public testing::Test {
   }
 
   static Vec2 PlaceOf(const Ref<ScrollMain>& scroll) { return scroll->transScrolling().LocalPosition(); }
-  static int TapsOn(const Ref<ScrollMain>& scroll, int index) { return scroll->items()[index].As<Tile>()->taps; }
+  static int TapsOn(const Ref<ScrollMain>& scroll, int index) {
+    return scroll->items()[index].As<Tile>()->taps;
+  }
 
   Ref<ScrollMain> list;
   Ref<ScrollMain> strip;
