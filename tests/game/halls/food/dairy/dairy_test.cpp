@@ -1,0 +1,91 @@
+#include "game/halls/food/dairy/dairy.h"
+
+#include "engine/platform/input.h"
+#include "game/halls/food/dairy/remains.h"
+#include "tests/game/halls/food/in_trolley.h"
+#include "tests/support/level_test.h"
+
+namespace {
+
+class Dairy : public LevelTest<FoodMilk_General> {
+ protected:
+  void SetUp() override { Enter(LEVEL_TYPE::Food_Milk); }
+
+  void DropOnly(const std::string& name) {
+    std::erase_if(level->_productsController->_prefabsGood,
+                  [&](const auto& prefab) { return prefab->GetNode().Name() != name; });
+  }
+
+  /// The first to fall is also the last.
+  Ref<FoodMilk_Product> OneProduct() {
+    child.WaitUntil([this] { return !level->_productsController->Products().empty(); });
+    level->_productsController->Stop();
+    return level->_productsController->Products().front();
+  }
+
+  void RunTo(float x) {
+    child.Drag(level->_character, {x, level->_character->_collider->_collider->Bounds().Center().y});
+  }
+  float CartX() const { return level->_character->Position().x; }
+  float Fill() const { return level->_progress->_lineSR->Size().x; }
+};
+
+TEST_F(Dairy, AnyFingerSlidesTheTrolleyFromWhereItGrabbedItUpToTheAislesEnds) {
+  constexpr int kFinger = 3;
+  const auto moveTo = [this](float x) {
+    Input::Move(kFinger, Target(x, -0.5f).Middle());
+    child.WaitFrames(2);
+  };
+  Input::Press(kFinger, Target(-0.4f, -0.5f).Middle());
+  child.WaitFrames(2);
+  moveTo(0.1f);
+  EXPECT_NEAR(CartX(), 0.5f, 0.01f);
+  moveTo(1.2f);
+  EXPECT_FLOAT_EQ(CartX(), 1.1f);
+  moveTo(-1.7f);
+  EXPECT_FLOAT_EQ(CartX(), -1.11f);
+}
+
+TEST_F(Dairy, AMissedProductBreaksAndItsMessClearsAway) {
+  const auto product = OneProduct();
+  const auto remains = product->GetNode().GetComponentInChildren<FoodMilk_ProductBroken>();
+  RunTo(product->Position().x > 0 ? -0.9f : 0.9f);
+  child.WaitUntil([&] { return !product; });
+  EXPECT_EQ(heard.Count(ASound::FMilk_ItemFell), 1);
+  EXPECT_TRUE(remains->IsActiveAndEnabled());
+  EXPECT_THAT(level->_productsController->Products(), testing::IsEmpty());
+
+  child.WaitUntil([&] { return !remains; }, 6);
+  EXPECT_EQ(Fill(), 0);
+}
+
+TEST_F(Dairy, ABootBouncesOutOfTheTrolleyAndCountsForNothing) {
+  DropOnly("boot");
+  const auto boot = OneProduct();
+  RunTo(boot->Position().x);
+  child.WaitUntil([&] { return !boot; });
+  EXPECT_EQ(heard.Count(ASound::FMilk_ItemHit), 1);
+  EXPECT_EQ(heard.Count(ASound::FMilk_ItemCollect) + heard.Count(ASound::FMilk_ItemFell), 0);
+  EXPECT_THAT(level->_character->AllItems(), testing::IsEmpty());
+  EXPECT_EQ(Fill(), 0);
+}
+
+TEST_F(Dairy, NothingMoreFallsWhileTheAirIsFull) {
+  level->_productsController->_maxCount = 1;
+  std::size_t most = 0;
+  child.WaitUntil([&] {
+    most = std::max(most, level->_productsController->Products().size());
+    return heard.Count(ASound::FMilk_ItemFell) >= 2;
+  });
+  EXPECT_EQ(most, 1u);
+}
+
+TEST_F(Dairy, FifteenCatchesAreBoughtAndAllRideInTheTrolleyEvenIfAlike) {
+  DropOnly("cheese");
+  PlayToTheEnd(child);
+  EXPECT_EQ(heard.Count(ASound::FMilk_ItemCollect), 15);
+  ASSERT_EQ(Storage_Purchases::Purchases().size(), 1u);
+  EXPECT_EQ(std::ranges::count(SpritesInTrolley(0), Sprite::Load("halls/food/dairy/goods#cheese")), 15);
+}
+
+}  // namespace
