@@ -10,7 +10,7 @@ void CollectUsedFiles(const ContentValue& value, bool isUse, std::set<std::strin
   for (const ContentValue& item : value.items) CollectUsedFiles(item, item.key == "use" || (isUse && value.IsList()), used);
 }
 
-// A template that others use may need their parameters, and is built as a part of them. Clips are read by
+// A template that others use, or that needs values from them, is built as a part of those. Clips are read by
 // the animators that name them.
 TEST(Content, EveryTemplateAndClipLoads) {
   const auto files = Content::List("", ".yaml");
@@ -18,7 +18,9 @@ TEST(Content, EveryTemplateAndClipLoads) {
   for (const std::string& file : files) CollectUsedFiles(Content::Document(file), false, used);
 
   for (const std::string& file : files) {
-    if (used.contains(file) || file.ends_with(".clips.yaml")) continue;
+    const auto* parameters = Content::Document(file).Find("params");
+    const bool needsValues = parameters && std::ranges::any_of(parameters->Entries(), &ContentValue::IsNull);
+    if (used.contains(file) || needsValues || file.ends_with(".clips.yaml")) continue;
     EXPECT_NO_THROW(Templates::Load(file.substr(0, file.rfind('.')))) << file;
   }
 }
