@@ -10,19 +10,24 @@ namespace {
 namespace fs = std::filesystem;
 
 /// From the bottom up.
-constexpr std::string_view kLayers[] = {"engine/", "service/", "game/framework/", "game/mall/", "game/halls/", "app/"};
+constexpr std::string_view kLayers[] = {"engine/",    "service/",    "game/framework/",
+                                        "game/mall/", "game/halls/", "app/"};
 
 auto LayerOf(std::string_view file) {
   return std::ranges::find_if(kLayers, [file](std::string_view layer) { return file.starts_with(layer); });
 }
 
 bool MayInclude(const std::string& file, const std::string& header) {
-  static const std::regex kEnginesOwn("^(SDL|GLES|EGL|AL/|box2d|librsvg|cairo|pango|curl|yaml-cpp|sndfile|libav).*");
-  if (LayerOf(header) == std::end(kLayers)) return file.starts_with("engine/") || !std::regex_match(header, kEnginesOwn);
+  static const std::regex kEnginesOwn(
+      "^(SDL|GLES|EGL|AL/|box2d|librsvg|cairo|pango|curl|yaml-cpp|sndfile|libav).*");
+  if (LayerOf(header) == std::end(kLayers))
+    return file.starts_with("engine/") || !std::regex_match(header, kEnginesOwn);
   if (LayerOf(header) > LayerOf(file)) return false;
-  if (file.starts_with("game/") && header.starts_with("service/")) return header.starts_with("service/facade/");
+  if (file.starts_with("game/") && header.starts_with("service/"))
+    return header.starts_with("service/facade/");
   if (file.starts_with("game/halls/") && header.starts_with("game/halls/")) {
-    const bool isTheClawsToyTask = file.starts_with("game/halls/attractions/") && header.find("toy") != header.npos;
+    const bool isTheClawsToyTask =
+        file.starts_with("game/halls/attractions/") && header.find("toy") != header.npos;
     return Split(file, "/")[2] == Split(header, "/")[2] || isTheClawsToyTask;
   }
   return true;

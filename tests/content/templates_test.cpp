@@ -7,7 +7,8 @@ namespace {
 
 void CollectUsedFiles(const ContentValue& value, bool isUse, std::set<std::string>& used) {
   if (isUse && value.IsText()) used.insert(value.ResolveFile(value.text) + ".yaml");
-  for (const ContentValue& item : value.items) CollectUsedFiles(item, item.key == "use" || (isUse && value.IsList()), used);
+  for (const ContentValue& item : value.items)
+    CollectUsedFiles(item, item.key == "use" || (isUse && value.IsList()), used);
 }
 
 // A template that others use, or that needs values from them, is built as a part of those. Clips are read by

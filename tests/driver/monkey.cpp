@@ -99,7 +99,7 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
     } else if (level && monkey.OneIn(kFramesPerScriptedMove)) {
       monkey.LiftAll();
       child.WaitFrames(2);
-      WhileInLevel(child, [&] { script.move(child); });
+      if (level) WhileInLevel(child, [&] { script.move(child); });
     } else {
       monkey.Twitch();
       child.WaitFrames();

@@ -23,6 +23,8 @@ constexpr float kLookSeconds = 2;
 
 std::mutex errorMutex;
 std::string firstError;
+/// Of the scene as the last level was finished.
+std::uint64_t finalState = 0;
 
 /// The pose of every node: two runs that agree in it have gone the same way.
 std::uint64_t StateHash() {
@@ -42,7 +44,7 @@ std::uint64_t StateHash() {
 bool Report(std::string_view name, const RunOptions& options, const std::function<void()>& play) {
   try {
     play();
-    fmt::print("{} ok frames={} state={:016x}\n", name, Time::Frame(), StateHash());
+    fmt::print("{} ok frames={} state={:016x}\n", name, Time::Frame(), finalState);
     return true;
   } catch (const GameHasQuit&) {
     fmt::print("{} ok frames={} quit\n", name, Time::Frame());
@@ -156,6 +158,7 @@ void FinishLevel(Child& child) {
   const LEVEL_TYPE level = GameMainClass::instance->_levelCur;
   const auto& script = ScriptedChild::For(level);
   PlayToTheEnd(child);
+  finalState = StateHash();
   const bool isDepartment = level > LEVEL_TYPE::Cash;
   if (script.succeeded ? !script.succeeded()
                        : isDepartment && Storage_Purchases::PurchasesCount(level) == 0) {

@@ -58,12 +58,15 @@ void Cash_Line::AddItem_ToCollect(Ref<Common_Item> item) {
 }
 
 void Cash_Line::AddItem_ToComplete(const Goods& items) {
-  std::erase_if(_lineItems, [&](const Cash_LineItem& riding) { return std::ranges::count(items, riding._item) > 0; });
+  std::erase_if(_lineItems,
+                [&](const Cash_LineItem& riding) { return std::ranges::count(items, riding._item) > 0; });
   _scrollDistance = GetScrollDistance();
 }
 
 float Cash_Line::GetScrollDistance() const {
-  return _lineItems.empty() ? 0 : std::abs(std::ranges::max(_lineItems, {}, &Cash_LineItem::_distanceLeft)._distanceLeft);
+  return _lineItems.empty()
+             ? 0
+             : std::abs(std::ranges::max(_lineItems, {}, &Cash_LineItem::_distanceLeft)._distanceLeft);
 }
 
 Goods Cash_Line::ArrivedAt(Cash_LineItem::DESTANATION_TYPE destanationType) const {

@@ -13,7 +13,9 @@ using Goods = std::vector<Ref<Common_Item>>;
 struct Cash_LineItem {
   enum class DESTANATION_TYPE { scaner, complete };
 
-  Cash_LineItem(Ref<Common_Item> item, DESTANATION_TYPE destanationType) : _item(item) { SetDestanation(destanationType); }
+  Cash_LineItem(Ref<Common_Item> item, DESTANATION_TYPE destanationType) : _item(item) {
+    SetDestanation(destanationType);
+  }
 
   void SetDestanation(DESTANATION_TYPE destanationType);
   void Shift(float dd);

@@ -9,7 +9,8 @@
 
 REGISTER_RECORD(Cash_SkinInfo, _levelType, _gameObject);
 REGISTER_COMPONENT(Cash_Skin, Component, _skins);
-REGISTER_COMPONENT(Cash_General, GameMainClass, _line, _skin, _scaner, _cash, _cart, _character, _prefabMoney, _panelMoney);
+REGISTER_COMPONENT(Cash_General, GameMainClass, _line, _skin, _scaner, _cash, _cart, _character, _prefabMoney,
+                   _panelMoney);
 
 namespace {
 
@@ -21,7 +22,8 @@ constexpr float kFarewellSeconds = 2;
 }  // namespace
 
 void Cash_Skin::Init() {
-  for (const Cash_SkinInfo& skin : _skins) skin._gameObject->SetActive(skin._levelType == LevelManager::instance->LevelPrev());
+  for (const Cash_SkinInfo& skin : _skins)
+    skin._gameObject->SetActive(skin._levelType == LevelManager::instance->LevelPrev());
 }
 
 void Cash_General::init() {
@@ -29,7 +31,8 @@ void Cash_General::init() {
   _line->OnLine_ToScanComplete = {_scaner, &Cash_Scaner::Scan};
   _line->OnLine_ToCollectComplete = {this, &Cash_General::OnLine_ToCollectComplete};
   _line->Init();
-  _scaner->OnScaner_ScanStart = {this, [this] { _cash->SetCoin(Random::Range(kLowestPrice, kHighestPrice + 1)); }};
+  _scaner->OnScaner_ScanStart = {this,
+                                 [this] { _cash->SetCoin(Random::Range(kLowestPrice, kHighestPrice + 1)); }};
   _scaner->OnScaner_ScanComplete = {_line, &Cash_Line::AddItem_ToCollect};
   _scaner->Init();
   _cash->Init();

@@ -11,7 +11,8 @@
 
 REGISTER_COMPONENT(Cash_Cash, Component, _text, _jelly, _price);
 REGISTER_RECORD(FoodCash_ScrollItem_TaskInfo, _moneyType, _sprite);
-REGISTER_COMPONENT(FoodCash_ScrollItem_Money, UIPanel_Item, _tutorialPoint, _tutorialObject, _cash, _tasksInfo);
+REGISTER_COMPONENT(FoodCash_ScrollItem_Money, UIPanel_Item, _tutorialPoint, _tutorialObject, _cash,
+                   _tasksInfo);
 REGISTER_COMPONENT(Cash_Money, Common_Item, _spriteRenderer);
 
 void Cash_Cash::Init() { _text->text = std::to_string(_price); }
@@ -29,16 +30,20 @@ void Cash_Cash::SetCoin(int val) {
 }
 
 void FoodCash_ScrollItem_Money::setParams() {
-  const auto info = std::ranges::find(_tasksInfo, _params.As<MONEY_TYPE>(), &FoodCash_ScrollItem_TaskInfo::_moneyType);
+  const auto info =
+      std::ranges::find(_tasksInfo, _params.As<MONEY_TYPE>(), &FoodCash_ScrollItem_TaskInfo::_moneyType);
   if (info != _tasksInfo.end()) _taskInfo = *info;
   _icoSR->sprite = _taskInfo._sprite;
 }
 
 void FoodCash_ScrollItem_Money::init_item() { _tutorialObject->_transforms.push_back(_tutorialPoint); }
 
-void FoodCash_ScrollItem_Money::onPanel_ShowStart() { _tutorialPoint->SetActive(_cash->Price() >= _params[0]); }
+void FoodCash_ScrollItem_Money::onPanel_ShowStart() {
+  _tutorialPoint->SetActive(_cash->Price() >= _params[0]);
+}
 
-void Cash_Money::InitMoney(const FoodCash_ScrollItem_TaskInfo& taskInfo, const Node& t, const Touches& touches) {
+void Cash_Money::InitMoney(const FoodCash_ScrollItem_TaskInfo& taskInfo, const Node& t,
+                           const Touches& touches) {
   constexpr Vec3 kJustInFront{0, 0, -0.01f};
   _taskInfo = taskInfo;
   _spriteRenderer->sprite = taskInfo._sprite;
@@ -50,7 +55,9 @@ void Cash_Money::InitMoney(const FoodCash_ScrollItem_TaskInfo& taskInfo, const N
   TouchController::instance->AddObjectWithTouch(_touchObject, touches, true);
 }
 
-void Cash_Money::onTouch_Down(Ref<TouchObject>, const Touches&) { AudioController::instance->Play(ASound::Cash_MoneyTake); }
+void Cash_Money::onTouch_Down(Ref<TouchObject>, const Touches&) {
+  AudioController::instance->Play(ASound::Cash_MoneyTake);
+}
 
 void Cash_Money::onTouch_UpUniversal(Ref<TouchObject>, const Touches&) {
   const bool isCoin = _taskInfo._moneyType <= MONEY_TYPE::M_3;

@@ -18,9 +18,12 @@ constexpr std::string_view kBagsHint = "Cash_Bags";
 
 void Cash_Bag::init() { _tutorialObject->_transforms.push_back(_transform); }
 
-void Cash_Bag::onTouch_UpUniversal(Ref<TouchObject>, const Touches&) { TutorialController::instance->Stop(kBagsHint, true); }
+void Cash_Bag::onTouch_UpUniversal(Ref<TouchObject>, const Touches&) {
+  TutorialController::instance->Stop(kBagsHint, true);
+}
 
-void Cash_Cart::Init(const Common_Item::actionItem& onItemTouchDown, const Common_Item::actionItem& onItemTouchUp) {
+void Cash_Cart::Init(const Common_Item::actionItem& onItemTouchDown,
+                     const Common_Item::actionItem& onItemTouchUp) {
   const auto character = Common_Characters::instance->Get(Common_Characters::CharacterMain, true);
   character->Init(_characterContainer);
   _animatorPlayer = character->_animatorPlayer;
@@ -46,7 +49,9 @@ void Cash_Cart::OnShow_Start() {
   _prevPos = Position();
 }
 
-void Cash_Cart::OnShow_Update() { _skinsController->OnMoveUpdate(Distance(std::exchange(_prevPos, Position()), Position())); }
+void Cash_Cart::OnShow_Update() {
+  _skinsController->OnMoveUpdate(Distance(std::exchange(_prevPos, Position()), Position()));
+}
 
 void Cash_Cart::OnShow_Complete() {
   _animatorPlayer->Play({"leave_cart", "idle_1"});

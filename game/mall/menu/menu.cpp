@@ -83,4 +83,6 @@ void Menu_General::OnBtn_Exit() {
 // The banner that follows the menu would push the offers away, but there may be no banners.
 void Menu_General::onSceneComplete() { GameOfferHide({}); }
 
-void Menu_General::GameOfferHide(Callback<> onDone) { Wubo::IWuboAds::mi_ads->GameOfferHide(std::move(onDone)); }
+void Menu_General::GameOfferHide(Callback<> onDone) {
+  Wubo::IWuboAds::mi_ads->GameOfferHide(std::move(onDone));
+}

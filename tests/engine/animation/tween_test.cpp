@@ -29,7 +29,8 @@ class Tweens : public testing::Test {
 constexpr float kTwoFrames = 2 * Time::kStep;
 
 TEST_F(Tweens, StartOnceAfterTheDelayAndWaitItAgainBeforeEachRepeat) {
-  TweenEngine::ValueTo(node, 1, 3, Noting({.time = kTwoFrames, .delay = kTwoFrames, .loop = LoopType::pingPong}));
+  TweenEngine::ValueTo(node, 1, 3,
+                       Noting({.time = kTwoFrames, .delay = kTwoFrames, .loop = LoopType::pingPong}));
   StepFrames(8);
   EXPECT_EQ(notes, "2:start 2:1 3:2 4:3 4:end 6:3 7:2 8:1 8:end ");
 }
@@ -86,8 +87,9 @@ TEST_F(Tweens, MovesLastTheirDistanceOverTheirSpeedAndTurnsTakeTheShorterWay) {
 
 TEST(Curve, PassesThroughItsKeysWithoutOvershootAndStaysAtItsEnds) {
   const Curve curve({{0, 0}, {0.1f, 0.9f}, {0.85f, 1}, {1, -1}});
-  EXPECT_THAT((std::array{curve.Evaluate(-1), curve.Evaluate(0.1f), curve.Evaluate(0.85f), curve.Evaluate(2)}),
-              ElementsAre(0, 0.9f, 1, -1));
+  EXPECT_THAT(
+      (std::array{curve.Evaluate(-1), curve.Evaluate(0.1f), curve.Evaluate(0.85f), curve.Evaluate(2)}),
+      ElementsAre(0, 0.9f, 1, -1));
   for (int i = 0; i <= 100; ++i) EXPECT_LE(curve.Evaluate(static_cast<float>(i) / 100), 1);
 }
 

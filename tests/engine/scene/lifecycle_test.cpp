@@ -55,13 +55,15 @@ TEST(Lifecycle, ACopyIsWiredThenCreatedAtActivationAndStartedBeforeItsFirstFrame
   copy->SetActive(true);
   EXPECT_THAT(TakeDiary(), ElementsAre("mum created with kid", "kid created with mum"));
   StepFrames();
-  EXPECT_THAT(TakeDiary(), ElementsAre("mum started", "kid started", "mum frame", "kid frame", "mum late", "kid late"));
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("mum started", "kid started", "mum frame", "kid frame", "mum late", "kid late"));
 
   copy->Find("kid")->SetActive(false);
   Application::SetFocus(false);
   copy->Find("kid")->SetActive(true);
   StepFrames();
-  EXPECT_THAT(TakeDiary(), ElementsAre("kid disabled", "mum focus", "mum frame", "kid frame", "mum late", "kid late"));
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("kid disabled", "mum focus", "mum frame", "kid frame", "mum late", "kid late"));
 }
 
 TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndTellsTheWholeTreeFirst) {
@@ -75,8 +77,8 @@ TEST(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndTellsTheWholeTreeFirst) {
   mum->eachFrame = [&] { mum->GetNode().Destroy(); };
   StepFrames();
 
-  EXPECT_THAT(TakeDiary(), ElementsAre("mum frame", "kid frame", "mum late", "kid late", "mum disabled", "mum destroyed",
-                                       "kid disabled", "kid destroyed before mum"));
+  EXPECT_THAT(TakeDiary(), ElementsAre("mum frame", "kid frame", "mum late", "kid late", "mum disabled",
+                                       "mum destroyed", "kid disabled", "kid destroyed before mum"));
   const auto successor = NewDiarist("successor");
   EXPECT_FALSE(mum);
   EXPECT_TRUE(mum == sameMum && mum != kid && mum != successor);
@@ -95,8 +97,8 @@ TEST(Lifecycle, AFaultInOneHookIsLoggedWithItsPathAndTheFrameGoesOn) {
 }
 
 TEST(Lifecycle, ACreationHookMaySwitchItsOwnTreeOff) {
-  const auto copy = Instantiate(*Templates::FromText("{Diarist: {}, children: {kid: {Diarist: {}}}}", "mum.yaml"),
-                                {.active = false});
+  const auto copy = Instantiate(
+      *Templates::FromText("{Diarist: {}, children: {kid: {Diarist: {}}}}", "mum.yaml"), {.active = false});
   copy->GetComponent<Diarist>()->whenCreated = [&] { copy->SetActive(false); };
   copy->SetActive(true);
   StepFrames();

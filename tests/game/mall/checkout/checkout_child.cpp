@@ -5,7 +5,8 @@ namespace {
 
 void BuyToys() {
   if (Storage_Purchases::PurchasesCount(LEVEL_TYPE::Map_Toys) > 0) return;
-  for (const LEVEL_TYPE department : {LEVEL_TYPE::Toys_Find, LEVEL_TYPE::Toys_Shelves, LEVEL_TYPE::Toys_Factory}) {
+  for (const LEVEL_TYPE department :
+       {LEVEL_TYPE::Toys_Find, LEVEL_TYPE::Toys_Shelves, LEVEL_TYPE::Toys_Factory}) {
     Storage_PurchasesInfo_ToysPack bag;
     bag._levelType = department;
     Storage_Purchases::PurchaseAdd(bag);
@@ -30,7 +31,10 @@ bool IsPaid() {
   return InLevel<Cash_Cash>()->Price() == 0 && Storage_Purchases::PacketCheck(*Cash_General::_prevLevelType);
 }
 
-const ScriptedChild kCheckout(
-    {.level = LEVEL_TYPE::Cash, .move = UnloadOrPay, .from = LEVEL_TYPE::Map_Toys, .prepare = BuyToys, .succeeded = IsPaid});
+const ScriptedChild kCheckout({.level = LEVEL_TYPE::Cash,
+                               .move = UnloadOrPay,
+                               .from = LEVEL_TYPE::Map_Toys,
+                               .prepare = BuyToys,
+                               .succeeded = IsPaid});
 
 }  // namespace

@@ -13,7 +13,8 @@ class Checkout : public LevelTest<Cash_General> {
     bag._levelType = LEVEL_TYPE::Cloth_Shooes;
     for (int i = 0; i < bags; ++i) Storage_Purchases::PurchaseAdd(bag);
     Enter(LEVEL_TYPE::Cash, LEVEL_TYPE::Map_Cloth);
-    if (bags > 0) child.WaitUntil([&] { return heard.Count(AVoice::v65_Hello_please_put_your_goods_at_the_checkout); });
+    if (bags > 0)
+      child.WaitUntil([&] { return heard.Count(AVoice::v65_Hello_please_put_your_goods_at_the_checkout); });
   }
 
   Ref<Common_CartItem> NextBag() const { return FirstTouchable(level->_cart->Bags()); }

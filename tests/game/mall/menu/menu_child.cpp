@@ -12,6 +12,8 @@ bool IsOneOfTheMenusAnimals() {
                             &Menu_Character::CharacterType) == 1;
 }
 
-const ScriptedChild kMenu({.level = LEVEL_TYPE::Menu, .move = ChooseAnAnimal, .succeeded = IsOneOfTheMenusAnimals});
+const ScriptedChild kMenu({.level = LEVEL_TYPE::Menu,
+                           .move = ChooseAnAnimal,
+                           .succeeded = IsOneOfTheMenusAnimals});
 
 }  // namespace

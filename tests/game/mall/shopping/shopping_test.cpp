@@ -135,7 +135,8 @@ TEST_F(Shopping, ATrolleyRevealsOnlyNewGoodsAndKeepsEachInItsSlotAndBag) {
   };
   const auto look = [](Ref<Common_CartItem> goods) {
     const auto bags = goods->_curSkin->GetNode().Find("bags")->Children();
-    return std::pair((*std::ranges::find_if(bags, &Node::IsActive))->Name(), goods->GetPoint()->GetNode().Name());
+    return std::pair((*std::ranges::find_if(bags, &Node::IsActive))->Name(),
+                     goods->GetPoint()->GetNode().Name());
   };
   Buy(Toys_Find);
   const auto firstLook = look(load()->Items().at(0));
