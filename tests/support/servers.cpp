@@ -1,12 +1,16 @@
 #include "tests/support/servers.h"
 
+#include "engine/core/background_job.h"
 #include "service/core/build_config.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 
 namespace {
 
-void LetNetworkFinish() { HttpTransfer::WaitForAll(std::chrono::minutes(1)); }
+void LetNetworkFinish() {
+  HttpTransfer::WaitForAll(std::chrono::minutes(1));
+  BackgroundJobs::WaitForAll();
+}
 
 }  // namespace
 

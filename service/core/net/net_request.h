@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "service/core/net/net_base.h"
 
@@ -67,9 +68,11 @@ class INetRequestLoadResource {
   virtual ~INetRequestLoadResource() = default;
 
   /// For a routine to await.
+  virtual Routine LoadBitmap(std::string url, std::optional<Bitmap>& bitmap) = 0;
   virtual Routine LoadTexture(std::string url, Sprite& texture) = 0;
   virtual void LoadTexture(const std::string& url, Dl_OnLoadTexture callback) = 0;
-  virtual void LoadVideo(const std::string& url, Dl_OnLoadVideo callback) = 0;
+  /// Stopping the handle abandons the download.
+  virtual RoutineHandle LoadVideo(const std::string& url, Dl_OnLoadVideo callback) = 0;
 };
 
 /// Builds each request's form, and hands it to the transport.
@@ -110,9 +113,10 @@ class NetRequest : public NetBase, public INetRequest, public INetRequestLoadRes
   void AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
                  float value) override;
 
+  Routine LoadBitmap(std::string url, std::optional<Bitmap>& bitmap) override;
   Routine LoadTexture(std::string url, Sprite& texture) override;
   void LoadTexture(const std::string& url, Dl_OnLoadTexture callback) override;
-  void LoadVideo(const std::string& url, Dl_OnLoadVideo callback) override;
+  RoutineHandle LoadVideo(const std::string& url, Dl_OnLoadVideo callback) override;
 
  private:
   static Form GetPostInitOrGs(EAdUnitType::E type, bool queueReset);

@@ -1,5 +1,4 @@
-#include <future>
-
+#include "engine/core/background_job.h"
 #include "engine/net/fetch.h"
 #include "engine/render/bitmap.h"
 #include "service/core/build_config.h"
@@ -33,26 +32,30 @@ Routine IELoadVideo(std::string url, Dl_OnLoadVideo callback) {
 
 }  // namespace
 
-Routine NetRequest::LoadTexture(std::string url, Sprite& texture) {
-  texture = {};
+Routine NetRequest::LoadBitmap(std::string url, std::optional<Bitmap>& bitmap) {
+  bitmap.reset();
   HttpResponse response;
   co_await Fetch(Download(std::move(url), kMaxPictureBytes), response);
   if (!response.ok) co_return;
 
   // A large picture takes longer than a frame to decode.
-  auto decoding =
-      std::async(std::launch::async, [bytes = std::move(response.body)] { return Bitmap::Decode(bytes); });
-  co_await Until(
-      [&decoding] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  if (const auto bitmap = decoding.get()) texture = Sprite::FromPixels(*bitmap);
+  BackgroundJob<std::optional<Bitmap>> decoding([&] { return Bitmap::Decode(response.body); });
+  co_await Wait([&] { return decoding.IsDone(); });
+  bitmap = decoding.Take();
+}
+
+Routine NetRequest::LoadTexture(std::string url, Sprite& texture) {
+  std::optional<Bitmap> bitmap;
+  co_await LoadBitmap(std::move(url), bitmap);
+  texture = bitmap ? Sprite::FromPixels(*bitmap) : Sprite();
 }
 
 void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture callback) {
   m_routineHost->StartRoutine(IELoadTexture(*this, url, std::move(callback)));
 }
 
-void NetRequest::LoadVideo(const std::string& url, Dl_OnLoadVideo callback) {
-  m_routineHost->StartRoutine(IELoadVideo(url, std::move(callback)));
+RoutineHandle NetRequest::LoadVideo(const std::string& url, Dl_OnLoadVideo callback) {
+  return m_routineHost->StartRoutine(IELoadVideo(url, std::move(callback)));
 }
 
 }  // namespace Wubo::SDK::Net
