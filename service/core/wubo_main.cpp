@@ -17,6 +17,8 @@
 #include "service/core/wsdk.h"
 #include "service/core/wubo_notification.h"
 #include "service/facade/preloader.h"
+#include "service/views/ads/view_ad_units.h"
+#include "service/views/kit/db_texture.h"
 #include "service/views/kit/wubo_views.h"
 
 REGISTER_COMPONENT(Wubo::WuboMain, Wubo::MainObject);
@@ -25,6 +27,15 @@ namespace Wubo {
 
 using namespace SDK::Ads;
 using SDK::Net::NetRequest;
+
+namespace {
+
+void SetUrlDomins(const std::string& image, const std::string& video, const std::string& click) {
+  LoaderAdUnit::SetUrlDomins(image, video);
+  SDK::UI::ViewAdUnits::SetUrlDomins(click);
+}
+
+}  // namespace
 
 void WuboMain::CreateMain(const std::string& hash, DL_OnResult onResult) {
   if (mi_this) return onResult(EWuboResult::_ALREADY_INSTALLED);
@@ -48,8 +59,10 @@ void WuboMain::CreateServices(const std::string& hash, DL_OnResult onResult) {
   m_hash = hash;
   OnResult = std::move(onResult);
 
+  SDK::UI::dbTexture::Init();
   dbLocal::Create();
   Tessil::Create({this, &WuboMain::OnTessilInitFirst});
+  Tessil::mi_this->OnTessil_Domains.Subscribe(&SetUrlDomins);
   if (m_isNotification) GetNode().AddComponent<WuboNotification>()->Init(m_isAddNotificationDefault);
   ThreadTimer::CreateAndInit([] { WuboPreloader::NeadReset(); });
   NetRequest::Create(this);

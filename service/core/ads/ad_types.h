@@ -61,6 +61,11 @@ struct EAdNetworkStatus {
   using enum E;
 };
 
+/// The price level that an event reports.
+struct EAdUnitPrice {
+  enum : int { _LOW = 0, _MEDIUM = 1, _HIGH = 2, _AUTO = 3, _ERROR = -99 };
+};
+
 /// Why an outside network's advertisement did not load.
 struct EAdUnitLoadFailed {
   enum : int {

@@ -1,24 +1,43 @@
 #pragma once
 
-#include "service/core/main_object.h"
+#include "service/core/ads/scenario.h"
 #include "service/views/kit/pause_scenario.h"
 
 namespace Wubo::SDK::Ads {
 
-/// The banner's scenario. It takes no rules yet, so there is never a banner to show.
-class ScenarioBanner final : public Component, public UI::IPauseScenario {
+/// Once the game has asked for banners, shows each one that loads for its rule's time, then the next. Seconds
+/// under a full view, or without the banner as the small view, do not count. Kids mode shows none.
+class ScenarioBanner final : public Scenario, public UI::IPauseScenario {
  public:
   static inline Ref<ScenarioBanner> mc_this;
 
-  static void Create() {
-    if (!mc_this) mc_this = MainObject::instance->GetNode().AddComponent<ScenarioBanner>();
-  }
+  static void Create() { CreateOnce<ScenarioBanner>(); }
 
-  void Show() {}
-  void Hide() {}
-  void SetGravity() {}
-  void SetPause(bool /*isPause*/) override {}
-  int GetId() const override { return EAdUnitType::GetIndex(EAdUnitType::_BANNER); }
+  ScenarioBanner();
+
+  void Show();
+  void Hide() { mc_adUnitLoader.Hide(); }
+  /// Moves the banners to the main object's gravity.
+  void SetGravity();
+
+  void OnLoaded();
+  /// Ends the banner with the next second.
+  void BannerFinishTimer() { mc_adUnitLoader._showTime = 0; }
+
+  void SetPause(bool isPause) override;
+  int GetId() const override { return EAdUnitType::GetIndex(eAdUnitType()); }
+
+ private:
+  std::string GetUnitType(const AdUnits::AppInfoFull& info) const override { return info.m_adUnitBanner; }
+  std::unique_ptr<IExampleAdUnit> CreateTemplateAdUnit(EAdNetworkType::E network,
+                                                       const std::string& adUnitId) override;
+
+  void _Show();
+  void TimeTicks();
+  void OnTimerFinish();
+
+  bool m_isStartered = false;
+  bool m_isPause = false;
 };
 
 }  // namespace Wubo::SDK::Ads

@@ -1,27 +1,44 @@
 #pragma once
 
-#include "service/core/main_object.h"
-#include "service/core/net/db_local.h"
+#include "service/core/ads/scenario.h"
 
 namespace Wubo::SDK::Ads {
 
-/// The rewarded advertisements' scenario. It takes no rules yet, so it refuses every request.
-class ScenarioReward final : public Component {
+/// Shows the loaded rewarded advertisement on request, within the daily limits, which only the server counts.
+/// It serves one request at a time.
+class ScenarioReward final : public Scenario {
  public:
   static inline Ref<ScenarioReward> mc_this;
 
-  static void Create() {
-    if (!mc_this) mc_this = MainObject::instance->GetNode().AddComponent<ScenarioReward>();
-  }
+  static void Create() { CreateOnce<ScenarioReward>(); }
 
-  EAdUnitStatus IsReady() const { return EAdUnitStatus::_NULL; }
-  int RewardGetTimeNextShow() const { return std::max(0, dbLocal::mi_this->_isRewardTimeOk()); }
+  ScenarioReward() : Scenario(EAdUnitType::_REWARD) {}
 
-  void Show(bool /*isShowIgnore*/, const std::string& key, const std::string& value,
-            const std::string& /*tag*/, DL_OnDone /*onBeforeShowing*/, DL_OnDone /*onAfterShowing*/,
-            DL_OnRewardFinished onRewardFinished) {
-    onRewardFinished(false, key, value);
-  }
+  EAdUnitStatus IsReady() const { return mc_adUnitLoader._eAdUnitStatus(); }
+  /// In seconds.
+  int RewardGetTimeNextShow() const;
+  /// `onRewardFinished` is called once, with `key` and `value`; the other two only around an advertisement.
+  /// `isShowIgnore` skips the limits. It goes to the server with the reward, as does `tag`.
+  void Show(bool isShowIgnore, const std::string& key, const std::string& value, const std::string& tag,
+            DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnRewardFinished onRewardFinished);
+  /// Ends the request, if there is one.
+  void OnRewardFinished(bool isRewardFinished);
+
+  bool _isShowIgnore() const { return m_isShowIgnore; }
+  const std::string& _tag() const { return m_tag; }
+
+ private:
+  std::string GetUnitType(const AdUnits::AppInfoFull& info) const override { return info.m_adUnitReward; }
+  std::unique_ptr<IExampleAdUnit> CreateTemplateAdUnit(EAdNetworkType::E network,
+                                                       const std::string& adUnitId) override;
+
+  bool m_isShowIgnore = false;
+  std::string m_key;
+  std::string m_value;
+  std::string m_tag;
+  /// Set only while the request's advertisement is on.
+  DL_OnDone OnAfterShowing;
+  DL_OnRewardFinished m_onRewardFinished;
 };
 
 }  // namespace Wubo::SDK::Ads
