@@ -1,7 +1,10 @@
 #include "service/views/parents/screen.h"
 
 #include "engine/content/registry.h"
+#include "engine/platform/open_address.h"
 #include "engine/scene/time.h"
+#include "service/core/net/net_info.h"
+#include "service/facade/facade.h"
 #include "service/views/kit/locales.h"
 #include "service/views/kit/view_resources.h"
 
@@ -26,6 +29,10 @@ Routine Sweep(float from, float to, float perSecond, std::function<void(float)> 
     share += Time::Delta() * perSecond / std::abs(to - from);
     step(Lerp(from, to, share));
   }
+}
+
+void OpenOnSite(const std::string& path) {
+  OpenAddress(Net::AddressOn(IWuboMain::mi_this->urlYourSite(), path));
 }
 
 bool IsLongScreen() {

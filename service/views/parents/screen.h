@@ -33,6 +33,9 @@ bool IsLongScreen();
 /// Gives a prompt's panel its sprite and size. Its corners are left to its material.
 void SetPromptPanel(SpriteRenderer& panel, Vec2 size);
 
+/// Opens that page of the maker's site, if the build names a site.
+void OpenOnSite(const std::string& path);
+
 /// A view with one layout routine, which picks its numbers with ByOrientation.
 class AScreen : public AView {
  public:
