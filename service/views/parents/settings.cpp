@@ -98,8 +98,6 @@ void Settings::LayOut() {
   for (const auto& tab : ml_buttonSubViewType) {
     tab->trans().SetLocalY(layout.tabY);
     tab->SetPortrait(TextAnchor::MiddleLeft, layout.tabFont, layout.tabHeight);
-    // The letters alone are too low for a finger.
-    tab->boxCollider().size.y = layout.bandHeight;
   }
   AutoCorectorForButtons();
   if (m_state != State::Closed) ShowPattern();
@@ -110,7 +108,10 @@ void Settings::AutoCorectorForButtons() {
   float x = layout.tabMargin;
   for (const auto& tab : ml_buttonSubViewType) {
     tab->trans().SetLocalX(x);
-    x += WuboViews::mi_this->GetWidthTextMesh(tab->text()) + layout.tabGap;
+    const float width = WuboViews::mi_this->GetWidthTextMesh(tab->text()) + layout.tabGap;
+    // The letters alone are too small for a finger.
+    tab->boxCollider().size = {width, layout.bandHeight};
+    x += width;
   }
 }
 
