@@ -99,7 +99,7 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
     } else if (level && monkey.OneIn(kFramesPerScriptedMove)) {
       monkey.LiftAll();
       child.WaitFrames(2);
-      if (level) WhileInLevel(child, [&] { script.move(child); });
+      if (level && level == GameMainClass::instance) WhileInLevel(child, [&] { script.move(child); });
     } else {
       monkey.Twitch();
       child.WaitFrames();
