@@ -60,13 +60,15 @@ void FoodCakes_General::OnPanelTasks_ShowStart() {
 
 void FoodCakes_General::ShowPartsPanel() {
   _panelParts->Show({this, &FoodCakes_General::OnPanelParts_ShowStart},
-                    [] { TutorialController::instance->Play(kHint, false); });
+                    {this, &FoodCakes_General::OnPanelParts_ShowComplete});
 }
 
 void FoodCakes_General::OnPanelParts_ShowStart() {
   AudioController& audio = *AudioController::instance;
   if (audio.CheckPlay(ASound::Common_Taskpanel_Show) == 0) audio.Play(ASound::Common_Itemspanel_Show);
 }
+
+void FoodCakes_General::OnPanelParts_ShowComplete() { TutorialController::instance->Play(kHint, false); }
 
 void FoodCakes_General::OnScrollItem_Click(Ref<UIScroll>, Ref<UIScroll_Item> item) {
   TutorialController::instance->Stop(kHint, true);

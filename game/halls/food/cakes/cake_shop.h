@@ -25,6 +25,7 @@ class FoodCakes_General : public Supermarket_General {
   void SetParts(CAKE_PARTS part);
   void ShowPartsPanel();
   void OnPanelParts_ShowStart();
+  void OnPanelParts_ShowComplete();
   void OnScrollItem_Click(Ref<UIScroll> scroll, Ref<UIScroll_Item> item);
   void OnCooking_Complete(int pid);
   void OnCake_ActionComplete();
