@@ -7,8 +7,8 @@
 #include "game/framework/hints/tutorial_controller.h"
 
 REGISTER_COMPONENT(AttractionsDance_Score, Component, _text, _jelly);
-REGISTER_COMPONENT(AttractionsDance_General, Attractions_Ride, _character, _figuresController, _score, _buttons,
-                   _speakers);
+REGISTER_COMPONENT(AttractionsDance_General, Attractions_Ride, _character, _figuresController, _score,
+                   _buttons, _speakers);
 
 namespace {
 

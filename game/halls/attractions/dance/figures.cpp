@@ -8,9 +8,12 @@
 #include "game/halls/attractions/dance/dance_floor.h"
 
 REGISTER_RECORD(AttractionsDance_FigureSkin, _figureType, _sprite);
-REGISTER_COMPONENT(AttractionsDance_Figure, ObjectPoolItem, _skins, _spriteRenderer, _objectAnimation, _jelly);
-REGISTER_COMPONENT(AttractionsDance_Button, Component, _figureType, _tutorialPoint, _touchObject, _shake, _jelly);
-REGISTER_COMPONENT(AttractionsDance_FiguresController, Component, _poolFigures, _pointFrom, _pointTo, _speedRange);
+REGISTER_COMPONENT(AttractionsDance_Figure, ObjectPoolItem, _skins, _spriteRenderer, _objectAnimation,
+                   _jelly);
+REGISTER_COMPONENT(AttractionsDance_Button, Component, _figureType, _tutorialPoint, _touchObject, _shake,
+                   _jelly);
+REGISTER_COMPONENT(AttractionsDance_FiguresController, Component, _poolFigures, _pointFrom, _pointTo,
+                   _speedRange);
 
 namespace {
 
@@ -40,7 +43,8 @@ void AttractionsDance_Figure::Init(Vec3 posfrom, Vec3 posto, float speed) {
 bool AttractionsDance_Figure::SetButton(DANCE_FIGURE_TYPE type) {
   if (type == _figureType) {
     _isCollect = true;
-    _objectAnimation->Play({this, [this] { OnFigure_HideStart(this); }}, {this, [this] { SetPool(); }}, "hide");
+    _objectAnimation->Play({this, [this] { OnFigure_HideStart(this); }}, {this, [this] { SetPool(); }},
+                           "hide");
   } else {
     _jelly->Play();
   }

@@ -65,7 +65,9 @@ void AttractionsDance_LampLight::Play() {
                        .onComplete = {this, &AttractionsDance_LampLight::Play}});
 }
 
-Vec2 AttractionsDance_LampLight::GetPoint() const { return {Helper::RndRange(_rangeX), Helper::RndRange(_rangeY)}; }
+Vec2 AttractionsDance_LampLight::GetPoint() const {
+  return {Helper::RndRange(_rangeX), Helper::RndRange(_rangeY)};
+}
 
 void AttractionsDance_Lamp::onStarted() {
   _light->OnLight_MoveUpdate = {this, &AttractionsDance_Lamp::SetAngle};
@@ -73,4 +75,6 @@ void AttractionsDance_Lamp::onStarted() {
   _light->Play();
 }
 
-void AttractionsDance_Lamp::SetAngle() { GetNode().SetLocalAngle((_light->Position() - Position()).XY().Angle()); }
+void AttractionsDance_Lamp::SetAngle() {
+  GetNode().SetLocalAngle((_light->Position() - Position()).XY().Angle());
+}

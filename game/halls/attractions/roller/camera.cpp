@@ -27,7 +27,8 @@ void AttractionsRoller_Camera::SetUpdatePos(Vec2 pos, float speed) {
 }
 
 void AttractionsRoller_Camera::SetUpdateSize(float speed) {
-  MainCamera().orthographicSize = Lerp(_csRange.x, _csRange.y, InverseLerp(_speedRange.x, _speedRange.y, speed));
+  MainCamera().orthographicSize =
+      Lerp(_csRange.x, _csRange.y, InverseLerp(_speedRange.x, _speedRange.y, speed));
   // The view may grow after this frame's step has been taken.
   SetUpdatePos(MainCamera().Position(), 0);
 }

@@ -72,7 +72,8 @@ Vec3 AttractionsRoller_Car::Interpolate(float dist) const {
 
 Vec3 AttractionsRoller_Car::GetPos(float dist) const {
   Vec3 position = Interpolate(dist);
-  if (std::ranges::any_of(_zDistance, [dist](Vec2 stretch) { return stretch.x < dist && dist < stretch.y; })) {
+  if (std::ranges::any_of(_zDistance,
+                          [dist](Vec2 stretch) { return stretch.x < dist && dist < stretch.y; })) {
     position.z += kDepthBehind;
   }
   return position;
@@ -91,7 +92,8 @@ Routine AttractionsRoller_Car::Ride(float delay) {
 
     Steer(to - from);
     GetNode().SetPosition(to);
-    AttractionsRoller_Camera::instance->SetUpdatePos(_objectSize->GetPosition(0, 0) + kCameraOffset, kCameraRate);
+    AttractionsRoller_Camera::instance->SetUpdatePos(_objectSize->GetPosition(0, 0) + kCameraOffset,
+                                                     kCameraRate);
     for (const auto& plugin : _plugins) plugin->OnDistanceUpdate(dd, _velocity);
     OnCar_DistanceUpdate();
   }

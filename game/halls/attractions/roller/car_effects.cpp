@@ -42,7 +42,8 @@ void AttractionsRoller_CarWhell::onDistanceUpdate(float dd, float) {
 }
 
 void AttractionsRoller_CarLayer::onDistanceUpdate(float dd, float) {
-  for (const auto& layer : _layers) layer._transform->SetX(layer._transform->Position().x + layer._speed * dd);
+  for (const auto& layer : _layers)
+    layer._transform->SetX(layer._transform->Position().x + layer._speed * dd);
 }
 
 void AttractionsRoller_CarParticles::onWired() { DefaultToDescendants(_particleSystems); }

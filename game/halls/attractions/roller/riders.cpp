@@ -6,7 +6,8 @@
 #include "game/halls/attractions/ride.h"
 #include "game/halls/attractions/roller/camera.h"
 
-REGISTER_COMPONENT(AttractionsRoller_Character, Component, _container, _objectAnimation, _isMainCharacter, _isWatch);
+REGISTER_COMPONENT(AttractionsRoller_Character, Component, _container, _objectAnimation, _isMainCharacter,
+                   _isWatch);
 REGISTER_COMPONENT(AttractionsRoller_CharactersController, Component, _camPoint, _characters);
 
 namespace {
@@ -34,8 +35,9 @@ void AttractionsRoller_Character::Init() {
 
 void AttractionsRoller_Character::Show(actionCharacter onActionComplete) {
   _onActionComplete = std::move(onActionComplete);
-  _objectAnimation->Play({this, &AttractionsRoller_Character::OnShow_Start}, {this, [this] { Watch(kWatchRate); }},
-                         {this, &AttractionsRoller_Character::OnShow_Complete}, {"show_1", kOverThePlanks, "show_3"});
+  _objectAnimation->Play(
+      {this, &AttractionsRoller_Character::OnShow_Start}, {this, [this] { Watch(kWatchRate); }},
+      {this, &AttractionsRoller_Character::OnShow_Complete}, {"show_1", kOverThePlanks, "show_3"});
 }
 
 void AttractionsRoller_Character::OnShow_Start() {
@@ -46,7 +48,8 @@ void AttractionsRoller_Character::OnShow_Start() {
 void AttractionsRoller_Character::OnStep(Ref<AnimatorPlayer>, const Clip& clip, const ClipEvent::Argument&) {
   const auto stretch = _objectAnimation->CurPoint();
   if (!stretch || clip.name != kWalkClip) return;
-  AudioController::instance->Play(stretch->Key() == kOverThePlanks ? ASound::ARoller_Stepwood : ASound::ARoller_Stepgrass);
+  AudioController::instance->Play(stretch->Key() == kOverThePlanks ? ASound::ARoller_Stepwood
+                                                                   : ASound::ARoller_Stepgrass);
 }
 
 void AttractionsRoller_Character::OnShow_Complete() {
@@ -73,7 +76,8 @@ void AttractionsRoller_Character::OnHide_Complete() {
 
 void AttractionsRoller_CharactersController::Show(actionCharactersController onCompleteAction) {
   _onCompleteAction = std::move(onCompleteAction);
-  for (const auto& rider : _characters) rider->Show({this, &AttractionsRoller_CharactersController::OnCharacter_ShowComplete});
+  for (const auto& rider : _characters)
+    rider->Show({this, &AttractionsRoller_CharactersController::OnCharacter_ShowComplete});
 }
 
 void AttractionsRoller_CharactersController::Tell(void (AttractionsRoller_Character::*order)()) const {
@@ -81,8 +85,11 @@ void AttractionsRoller_CharactersController::Tell(void (AttractionsRoller_Charac
 }
 
 void AttractionsRoller_CharactersController::OnCharacter_ShowComplete() {
-  const auto isWalking = [](const auto& rider) { return rider->AnimationState() == ObjectAnimation::ANIMATION_STATE::play; };
+  const auto isWalking = [](const auto& rider) {
+    return rider->AnimationState() == ObjectAnimation::ANIMATION_STATE::play;
+  };
   if (std::ranges::any_of(_characters, isWalking)) return;
-  AttractionsRoller_Camera::instance->MoveToPoint(_camPoint->Position(), kGlideSpeed,
-                                                  {this, &AttractionsRoller_CharactersController::OnCamera_MoveComplete});
+  AttractionsRoller_Camera::instance->MoveToPoint(
+      _camPoint->Position(), kGlideSpeed,
+      {this, &AttractionsRoller_CharactersController::OnCamera_MoveComplete});
 }

@@ -6,7 +6,8 @@
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 
-REGISTER_COMPONENT(AttractionsRoller_Button, Attractions_Switch, _shaker, _spriteRenderer, _spriteOn, _spriteOff);
+REGISTER_COMPONENT(AttractionsRoller_Button, Attractions_Switch, _shaker, _spriteRenderer, _spriteOn,
+                   _spriteOff);
 REGISTER_COMPONENT(AttractionsRoller_General, Attractions_Ride, _charactersController, _car, _button);
 
 namespace {

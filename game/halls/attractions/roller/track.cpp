@@ -29,7 +29,8 @@ class AttractionsRoller_Track : public Component {
   float _pillarGap = 1;
 };
 
-REGISTER_COMPONENT(AttractionsRoller_Track, Component, _curve, _rails, _drop, _tie, _tieGap, _pillar, _pillarGap);
+REGISTER_COMPONENT(AttractionsRoller_Track, Component, _curve, _rails, _drop, _tie, _tieGap, _pillar,
+                   _pillarGap);
 
 namespace {
 
@@ -59,7 +60,8 @@ std::vector<AttractionsRoller_Track::Station> AttractionsRoller_Track::StationsE
   std::vector<Station> stations;
   for (int i = 0; i <= pieces; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(pieces);
-    const Vec2 heading = (_curve->GetPointAt(Clamp01(t + glance)) - _curve->GetPointAt(Clamp01(t - glance))).XY().Normalized();
+    const Vec2 heading =
+        (_curve->GetPointAt(Clamp01(t + glance)) - _curve->GetPointAt(Clamp01(t - glance))).XY().Normalized();
     stations.push_back({_curve->GetPointAt(t).XY() + Vec2{heading.y, -heading.x} * _drop, heading});
   }
   return stations;

@@ -19,7 +19,8 @@ constexpr float kSecondsToStop = 2;
 }  // namespace
 
 void AttractionsBeach_General::init() {
-  _paralax->OnParalaxController_SpeedUpdate = {this, [this] { _character->OnSpeedUpdate(_paralax->CurSpeed()); }};
+  _paralax->OnParalaxController_SpeedUpdate = {this,
+                                               [this] { _character->OnSpeedUpdate(_paralax->CurSpeed()); }};
   _paralax->OnParalaxController_DistanceUpdate = {this, &AttractionsBeach_General::OnParalax_DistanceUpdate};
   _timer->Init();
   _paralax->Init(0);
@@ -29,7 +30,9 @@ void AttractionsBeach_General::init() {
   _layerBarrier = _paralax->GetLayer("Layer_Barrier");
 }
 
-void AttractionsBeach_General::onSceneStart() { _timer->Go({this, &AttractionsBeach_General::OnTimer_Complete}); }
+void AttractionsBeach_General::onSceneStart() {
+  _timer->Go({this, &AttractionsBeach_General::OnTimer_Complete});
+}
 
 void AttractionsBeach_General::OnTimer_Complete() {
   AudioController& audio = *AudioController::instance;
@@ -51,7 +54,9 @@ void AttractionsBeach_General::onTouchSimple_Down(const Touches&, int objectDown
 
 void AttractionsBeach_General::OnCharacter_TriggerEnter2D() {
   AudioController::instance->Play(ASound::ABeach_Crash);
-  const auto recover = [this] { _paralax->SetSpeed(kTowingSpeed, kSecondsToRecover, 0, EaseType::easeInSine); };
+  const auto recover = [this] {
+    _paralax->SetSpeed(kTowingSpeed, kSecondsToRecover, 0, EaseType::easeInSine);
+  };
   _paralax->SetSpeed(kCrashSpeed, kSecondsToCrash, 0, EaseType::easeOutSine, {this, recover});
   _character->Stumble();
 }
@@ -71,7 +76,8 @@ void AttractionsBeach_General::OnParalax_DistanceUpdate() {
 void AttractionsBeach_General::SlowToAStop() {
   _paralax->OnParalaxController_DistanceUpdate = nullptr;
   _character->Stop(kSecondsToStop);
-  _paralax->SetSpeed(0, kSecondsToStop, 0, EaseType::easeInSine, {this, &AttractionsBeach_General::OnParalax_StopComplete});
+  _paralax->SetSpeed(0, kSecondsToStop, 0, EaseType::easeInSine,
+                     {this, &AttractionsBeach_General::OnParalax_StopComplete});
   AudioController::instance->Stop(ASound::ABeach_Motornoice);
   AudioController::instance->Play(ASound::ABeach_Motornoice_Out);
 }

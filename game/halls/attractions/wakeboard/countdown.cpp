@@ -20,7 +20,9 @@ constexpr float kSecondsACount = 2;
 
 }  // namespace
 
-void AttractionsBeach_TimerCounter::onWired() { DefaultToDescendants(_spriteRenderer, _jelly, _objectAnimation); }
+void AttractionsBeach_TimerCounter::onWired() {
+  DefaultToDescendants(_spriteRenderer, _jelly, _objectAnimation);
+}
 
 void AttractionsBeach_TimerCounter::Init() { _objectAnimation->Init(); }
 

@@ -8,8 +8,8 @@
 
 REGISTER_COMPONENT(AttractionsBeach_CharacterGfx, Component, _particleSystem, _shakeRotation, _jellyExtJump,
                    _jellyExtBreak, _spriteRenderers);
-REGISTER_COMPONENT(AttractionsBeach_Character, Component, _container, _handle, _rope, _gfx, _characterCollider,
-                   _shakePosition, _shakeScale);
+REGISTER_COMPONENT(AttractionsBeach_Character, Component, _container, _handle, _rope, _gfx,
+                   _characterCollider, _shakePosition, _shakeScale);
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/render/line_renderer.h"
 #include "game/framework/camera/camera_controller.h"
 
-REGISTER_COMPONENT(AttractionsBeach_CharacterRope, Component, _point0, _point1, _point2, _point0Fix, _curvedLine,
-                   _springJoint, _rigidbody2D, _frequncyRange);
+REGISTER_COMPONENT(AttractionsBeach_CharacterRope, Component, _point0, _point1, _point2, _point0Fix,
+                   _curvedLine, _springJoint, _rigidbody2D, _frequncyRange);
 REGISTER_RECORD(AttractionsBeach_CharacterHandle_Position, _character, _localPos);
 REGISTER_COMPONENT(AttractionsBeach_CharacterHandle, Component, _positions);
 
@@ -17,7 +17,9 @@ constexpr float kSecondsATug = 1;
 
 }  // namespace
 
-void AttractionsBeach_CharacterRope::onWired() { DefaultToDescendants(_curvedLine, _springJoint, _rigidbody2D); }
+void AttractionsBeach_CharacterRope::onWired() {
+  DefaultToDescendants(_curvedLine, _springJoint, _rigidbody2D);
+}
 
 void AttractionsBeach_CharacterRope::Init() {
   _point2->SetX(CameraController::CameraSize().x / 2 + kBeyondTheEdge);
@@ -42,7 +44,8 @@ void AttractionsBeach_CharacterRope::Stop(float time) {
   Tighten(_frequncyRange.x, time, {});
 }
 
-void AttractionsBeach_CharacterRope::Tighten(float frequency, float time, Callback<> onComplete, bool toAndFro) {
+void AttractionsBeach_CharacterRope::Tighten(float frequency, float time, Callback<> onComplete,
+                                             bool toAndFro) {
   TweenEngine::ValueTo(GetNode(), _springJoint->frequency, frequency,
                        {.time = time,
                         .ease = EaseType::easeInOutSine,
@@ -58,6 +61,7 @@ void AttractionsBeach_CharacterRope::onLateFrame() {
 }
 
 void AttractionsBeach_CharacterHandle::Init(CHARACTER characterType) {
-  const auto own = std::ranges::find(_positions, characterType, &AttractionsBeach_CharacterHandle_Position::_character);
+  const auto own =
+      std::ranges::find(_positions, characterType, &AttractionsBeach_CharacterHandle_Position::_character);
   if (own != _positions.end()) GetNode().SetLocalPosition(own->_localPos);
 }

@@ -10,8 +10,8 @@
 #include "game/halls/attractions/wheel/hints.h"
 
 REGISTER_COMPONENT(AttractionsCircle_CharacterWay, Common_Point);
-REGISTER_COMPONENT(AttractionsCircle_Character, Common_Item, _direction, _container, _tutorialPoint, _objectPosition,
-                   _objectAnimation);
+REGISTER_COMPONENT(AttractionsCircle_Character, Common_Item, _direction, _container, _tutorialPoint,
+                   _objectPosition, _objectAnimation);
 
 namespace {
 
@@ -24,7 +24,9 @@ constexpr float kSecondsBeforeWalking = 1;
 }  // namespace
 
 int AttractionsCircle_CharacterWay::GetWayId() const {
-  const auto wayIdOf = [](const Ref<Common_Item>& item) { return item.As<AttractionsCircle_Character>()->WayId(); };
+  const auto wayIdOf = [](const Ref<Common_Item>& item) {
+    return item.As<AttractionsCircle_Character>()->WayId();
+  };
   int id = 0;
   while (std::ranges::count(Items(), id, wayIdOf) > 0) ++id;
   return id;
@@ -63,7 +65,8 @@ void AttractionsCircle_Character::SetWay(Ref<AttractionsCircle_CharacterWay> way
 
   using enum ObjectPosition::MARGIN_TYPE;
   _objectAnimation->GetPoint("show")->GetPlugin<ObjectAnimation_PositionXY>()->_xy = place;
-  _objectAnimation->GetPoint("hide")->GetPlugin<ObjectAnimation_Position>()->_magrinType = place.x < 0 ? Left : Right;
+  _objectAnimation->GetPoint("hide")->GetPlugin<ObjectAnimation_Position>()->_magrinType =
+      place.x < 0 ? Left : Right;
   _objectSize->Calc();
   _objectAnimation->Init();
 }
@@ -120,7 +123,8 @@ void AttractionsCircle_Character::onTouch_Down(Ref<TouchObject>, const Touches&)
 void AttractionsCircle_Character::JumpBack(Ref<AttractionsCircle_CharacterWay> way) {
   SetWay(way);
   // Never nearer to the wheel than its way.
-  const float x = std::max(Position().x, way->Position().x, [](float a, float b) { return std::abs(a) < std::abs(b); });
+  const float x =
+      std::max(Position().x, way->Position().x, [](float a, float b) { return std::abs(a) < std::abs(b); });
   _anim->Play(way->_transform, way->_transform->ToLocal(Vec3{x, _wayY, _wayZ}), 1, 0, kJumpSpeed);
 }
 

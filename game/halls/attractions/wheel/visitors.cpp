@@ -53,7 +53,8 @@ Ref<AttractionsCircle_Character> AttractionsCircle_CharactersController::GetChar
 
 Ref<AttractionsCircle_CharacterWay> AttractionsCircle_CharactersController::GetWayNearest(Vec2 pos) const {
   const auto rank = [pos](const Ref<Common_Point>& way) {
-    return std::tuple(Sign(way->Position().x) != Sign(pos.x), way->CountItems(), std::abs(way->Position().x - pos.x));
+    return std::tuple(Sign(way->Position().x) != Sign(pos.x), way->CountItems(),
+                      std::abs(way->Position().x - pos.x));
   };
   return std::ranges::min(_points, {}, rank).As<AttractionsCircle_CharacterWay>();
 }

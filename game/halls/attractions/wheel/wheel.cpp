@@ -8,7 +8,8 @@
 #include "game/halls/attractions/ride.h"
 #include "game/halls/attractions/wheel/hints.h"
 
-REGISTER_COMPONENT(AttractionsCircle_CircleChair, Common_PointsController, _scale, _shake, _shakeTimescaleRange, _speedRange);
+REGISTER_COMPONENT(AttractionsCircle_CircleChair, Common_PointsController, _scale, _shake,
+                   _shakeTimescaleRange, _speedRange);
 REGISTER_COMPONENT(AttractionsCircle_CircleRotor, Component, _touchObject, _velocity);
 REGISTER_COMPONENT(AttractionsCircle_Circle, Component, _rotor, _chairs);
 

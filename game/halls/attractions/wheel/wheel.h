@@ -17,7 +17,9 @@ class AttractionsCircle_CircleChair : public Common_PointsController {
 
  private:
   void init() override { OnSpeed_Update(0); }
-  void onPoint_SetItem(Ref<Common_Point>, Ref<Common_Item> item) override { _character = item.As<AttractionsCircle_Character>(); }
+  void onPoint_SetItem(Ref<Common_Point>, Ref<Common_Item> item) override {
+    _character = item.As<AttractionsCircle_Character>();
+  }
   void onPoint_ResetItem(Ref<Common_Point>, Ref<Common_Item>) override { _character = nullptr; }
 
   bool IsThrilling() const;
@@ -37,7 +39,10 @@ class AttractionsCircle_CircleChair : public Common_PointsController {
 };
 
 /// The part of the wheel that turns: with the finger that holds it, else ever nearer to the motor's speed.
-class AttractionsCircle_CircleRotor : public Component, public ITouchObject_Down, public ITouchObject_Update, public ITouchObject_Up {
+class AttractionsCircle_CircleRotor : public Component,
+                                      public ITouchObject_Down,
+                                      public ITouchObject_Update,
+                                      public ITouchObject_Up {
  public:
   void Init(std::vector<Ref<AttractionsCircle_CircleChair>> chairs);
   void Play();

@@ -38,7 +38,8 @@ TEST_F(RollerCoaster, RidersCrossGrassAndThenPlanksAndSitBeforeTheButtonWakes) {
 
   WaitForBoarding();
   EXPECT_GT(heard.Count(ASound::ARoller_Stepwood), 0);
-  for (const auto& rider : AllInLevel<Common_Character>()) EXPECT_EQ(rider->_animatorPlayer->ClipName(), "sitting_idle");
+  for (const auto& rider : AllInLevel<Common_Character>())
+    EXPECT_EQ(rider->_animatorPlayer->ClipName(), "sitting_idle");
 }
 
 TEST_F(RollerCoaster, HoldingTriplesTheSpeedWidensTheViewAndThrillsTheRiders) {

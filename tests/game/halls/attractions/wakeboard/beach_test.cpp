@@ -17,7 +17,8 @@ TEST_F(Wakeboard, NobodyMovesOrJumpsUntilTheCountdownIsOver) {
   child.WaitSeconds(5.2f);
   EXPECT_EQ(Speed(), 0);
   EXPECT_EQ(heard.Count(ASound::ABeach_Jump), 0);
-  for (const ASound beep : {ASound::ABeach_3, ASound::ABeach_2, ASound::ABeach_1}) EXPECT_EQ(heard.Count(beep), 1);
+  for (const ASound beep : {ASound::ABeach_3, ASound::ABeach_2, ASound::ABeach_1})
+    EXPECT_EQ(heard.Count(beep), 1);
 
   child.WaitSeconds(0.5f);
   EXPECT_GT(Speed(), 0);
@@ -39,7 +40,8 @@ TEST_F(Wakeboard, TheRopeReachesPastTheEdgeAndTightensUnderTow) {
 
 TEST_F(Wakeboard, ABarrierBurstsOnceAndSlowsTheRideForAMoment) {
   child.WaitUntil([&] { return heard.Count(ASound::ABeach_Crash) > 0; });
-  EXPECT_FALSE(level->_paralax->GetLayer("Layer_Barrier")->ItemFirst()->GetComponent<Collider2D>()->IsEnabled());
+  EXPECT_FALSE(
+      level->_paralax->GetLayer("Layer_Barrier")->ItemFirst()->GetComponent<Collider2D>()->IsEnabled());
   child.WaitSeconds(0.5f);
   EXPECT_NEAR(Speed(), 0.5f, 0.05f);
   child.WaitSeconds(1.1f);
@@ -51,7 +53,8 @@ TEST_F(Wakeboard, AChildWhoNeverJumpsHitsEveryBarrierAndArrivesAllTheSame) {
   child.WaitUntil([&] { return Records() > 0; }, 180);
   EXPECT_GT(level->_paralax->DistanceTotal(), 180);
   EXPECT_EQ(Speed(), 0);
-  EXPECT_EQ(heard.Count(ASound::ABeach_Crash), level->_paralax->GetLayer("Layer_Barrier")->TotalGenItemsCount());
+  EXPECT_EQ(heard.Count(ASound::ABeach_Crash),
+            level->_paralax->GetLayer("Layer_Barrier")->TotalGenItemsCount());
 }
 
 TEST_F(Wakeboard, AJumpInTimeClearsEveryBarrier) {

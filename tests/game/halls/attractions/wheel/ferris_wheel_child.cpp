@@ -14,6 +14,7 @@ void SeatSomebodyAndRunTheMotor(Child& child) {
   }
 }
 
-const ScriptedChild kFerrisWheel({.level = LEVEL_TYPE::Attractions_Circle, .move = SeatSomebodyAndRunTheMotor});
+const ScriptedChild kFerrisWheel({.level = LEVEL_TYPE::Attractions_Circle,
+                                  .move = SeatSomebodyAndRunTheMotor});
 
 }  // namespace

@@ -13,7 +13,9 @@ class FerrisWheel : public RideTest<AttractionsCircle_General, LEVEL_TYPE::Attra
   float Progress() const { return level->_progress->Progress(); }
 
   Ref<AttractionsCircle_Character> Waiting() {
-    const auto first = [&] { return FirstTouchable(level->_charactersController->GetItems<AttractionsCircle_Character>()); };
+    const auto first = [&] {
+      return FirstTouchable(level->_charactersController->GetItems<AttractionsCircle_Character>());
+    };
     child.WaitUntil([&] { return static_cast<bool>(first()); });
     return first();
   }
