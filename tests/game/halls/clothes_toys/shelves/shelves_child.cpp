@@ -1,0 +1,15 @@
+#include "game/halls/clothes_toys/shelves/shelves.h"
+#include "tests/driver/scripted_child.h"
+
+namespace {
+
+void PickAToy(Child& child) {
+  const auto shelves = InLevel<ToysShelves_General>();
+  for (const auto& toy : shelves->Toys()) {
+    if (shelves->GetTask(false, {toy->Iid()}) && CanTouch(toy)) return child.Drag(toy, shelves->_cart);
+  }
+}
+
+const ScriptedChild kShelves({.level = LEVEL_TYPE::Toys_Shelves, .move = PickAToy});
+
+}  // namespace
