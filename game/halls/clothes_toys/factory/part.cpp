@@ -64,8 +64,7 @@ void ToysFactory_CardPart::Aim(Ref<ToysFactory_CardPart> target) {
 void ToysFactory_CardPart::onTouch_UpUniversal(Ref<TouchObject>, const Touches&) {
   const auto target = _cardPartToChange;
   Lock();
-  // Another hand may have taken the target in this very frame.
-  if (!target || !target->_colliderOut->IsEnable()) return PlayAnim("init");
+  if (!target) return PlayAnim("init");
   if (target->_row != _row) {
     AudioController::instance->Play(ASound::Common_ItemWrong);
     return PlayAnim("init");

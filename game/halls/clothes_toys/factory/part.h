@@ -27,7 +27,7 @@ class ToysFactory_CardPart : public Common_Item {
   void SetChangeStart(Vec3 pos, float time);
   /// Comes to rest; or, in a complete card, closes up to its neighbours and then calls back.
   void SetChangeComplete(bool isCollectComplete, actionItem onCollectComplete);
-  /// Takes it out of play, even out of a hand: it can be neither picked up nor dropped on.
+  /// Takes it out of play: it can be neither picked up nor dropped on.
   void Lock();
   void SetSelect(const std::string& key) { _objectAnimation->Play(key); }
 

@@ -12,6 +12,8 @@ REGISTER_COMPONENT(ToysShelves_Toy, Common_Item, _container, _jellyExt, _toyPoin
 REGISTER_COMPONENT(ToysShelves_ToyPoint, ParalaxItem, _toy);
 
 void ToysShelves_Toy::InitToy() {
+  // Until its place is in view: its touch area is wider than that.
+  SetTouchable(false);
   _jelly->Stop();
   _iid = Random::Index(_spritesToy.size());
   _toySR->sprite = _spritesToy.at(_iid);

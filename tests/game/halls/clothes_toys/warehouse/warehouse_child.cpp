@@ -4,7 +4,10 @@
 namespace {
 
 void TapAToy(Child& child) {
-  if (const auto toy = FirstTouchable(AllInLevel<ToysWarehouse_Toy>())) child.Tap(toy);
+  for (const auto& toy : AllInLevel<ToysWarehouse_Toy>()) {
+    const bool isOut = toy->GetComponent<ObjectAnimation>()->CompleteKey() == "show";
+    if (isOut && CanTouch(toy)) return child.Tap(toy);
+  }
 }
 
 const ScriptedChild kWarehouse({.level = LEVEL_TYPE::Toys_Warehouse, .move = TapAToy});

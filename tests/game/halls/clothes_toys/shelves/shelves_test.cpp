@@ -1,0 +1,123 @@
+#include "game/halls/clothes_toys/shelves/shelves.h"
+
+#include "game/framework/hints/tutorial_controller.h"
+#include "game/mall/shopping/purchases.h"
+#include "tests/support/level_test.h"
+
+namespace {
+
+class ToyShelves : public LevelTest<ToysShelves_General> {
+ protected:
+  void Arrive() {
+    constexpr float kRollInSeconds = 2;
+    Enter(LEVEL_TYPE::Toys_Shelves);
+    child.WaitSeconds(kRollInSeconds);
+  }
+
+  void ArriveAgain() {
+    TutorialFinger_Settings::SetSettingsComplete("ToysShelves_Play", true);
+    Arrive();
+  }
+
+  /// One that is well in view, and is on the list or not.
+  Ref<ToysShelves_Toy> Toy(bool isWanted) {
+    std::vector<Ref<ToysShelves_Toy>> toys;
+    child.WaitUntil([&] {
+      toys = level->Toys();
+      std::erase_if(toys, [&](const auto& toy) {
+        return toy->Position().x < -0.5f ||
+               static_cast<bool>(level->GetTask(false, {toy->Iid()})) != isWanted;
+      });
+      return static_cast<bool>(FirstTouchable(toys));
+    });
+    return FirstTouchable(toys);
+  }
+
+  static Ref<ToysShelves_ToyPoint> PlaceOf(Ref<ToysShelves_Toy> toy) {
+    return toy->GetNode().GetComponentInParent<ToysShelves_ToyPoint>();
+  }
+
+  float ShelfSpeed() const { return level->_paralaxController->CurSpeed(); }
+};
+
+TEST_F(ToyShelves, TheShelfWaitsForANewcomersFirstToyAndStopsAfterTheLast) {
+  Arrive();
+  EXPECT_TRUE(TutorialController::instance->IsPlay());
+  child.Drag(Toy(false), level->_cart);
+  child.WaitSeconds(2);
+  EXPECT_EQ(ShelfSpeed(), 0);
+
+  child.Drag(Toy(true), level->_cart);
+  child.WaitSeconds(1.1f);
+  EXPECT_EQ(ShelfSpeed(), 1);
+  EXPECT_FALSE(TutorialController::instance->IsPlay());
+
+  PlayToTheEnd(child);
+  EXPECT_EQ(ShelfSpeed(), 0);
+  EXPECT_EQ(Storage_Purchases::PurchasesCount(LEVEL_TYPE::Toys_Shelves), 1);
+
+  WaitForNextLevel(child);
+  Arrive();
+  EXPECT_EQ(ShelfSpeed(), 1);
+}
+
+TEST_F(ToyShelves, EveryListedToyIsDifferentAndWithinReach) {
+  for (int visit = 0; visit < 8; ++visit) {
+    Arrive();
+    ASSERT_FALSE(level->Tasks().empty());
+    for (const auto& task : level->Tasks()) {
+      EXPECT_EQ(level->GetTask(task->Params()), task);
+      const float panelEdge = level->_panelTasks->GetComponent<ObjectSize>()->GetPosition(-1, 0).x;
+      EXPECT_TRUE(std::ranges::any_of(level->Toys(), [&](const auto& toy) {
+        return toy->Iid() == task->Params()[0] && toy->Position().x < panelEdge + 0.01f && CanTouch(toy);
+      }));
+    }
+  }
+}
+
+TEST_F(ToyShelves, AnUnlistedToyReturnsToItsMovingPlace) {
+  ArriveAgain();
+  const auto toy = Toy(false);
+  const auto place = PlaceOf(toy);
+  const Vec3 onPlace = toy->GetNode().LocalPosition();
+  child.Press(toy);
+  child.MoveTo(level->_cart);
+  child.WaitSeconds(0.3f);
+  EXPECT_FLOAT_EQ(level->_cart->_selectTransform->LocalScale().x, 1.1f);
+
+  child.Release();
+  child.WaitUntil([&] { return place->_toy == toy; });
+  EXPECT_EQ(toy->GetNode().LocalPosition(), onPlace);
+  EXPECT_FLOAT_EQ(level->_cart->_selectTransform->LocalScale().x, 1);
+  EXPECT_EQ(heard.Count(ASound::Common_ItemWrong), 1);
+  EXPECT_EQ(level->GetTasksCount(true), 0);
+  EXPECT_THAT(level->_cart->_container->AllItems(), testing::IsEmpty());
+}
+
+TEST_F(ToyShelves, APlaceOutOfViewWaitsForItsToyAndGoesForGoodIfThatIsBought) {
+  ArriveAgain();
+  const auto holdUntilItsPlaceHasLeft = [&](Ref<ToysShelves_Toy> toy) {
+    const auto place = PlaceOf(toy);
+    child.Press(toy);
+    child.WaitUntil([&] { return place->VisibleState() == ParalaxItem::VISIBLE_STATE::hide; });
+    child.WaitSeconds(2);
+    EXPECT_EQ(place->VisibleState(), ParalaxItem::VISIBLE_STATE::hide);
+    return place;
+  };
+
+  const auto wanted = Toy(true);
+  const auto emptied = holdUntilItsPlaceHasLeft(wanted);
+  child.MoveTo(level->_cart);
+  child.Release();
+  child.WaitUntil([&] { return !emptied; }, 2);
+  EXPECT_TRUE(wanted->GetNode().IsWithin(level->_cart->GetNode()));
+
+  const auto other = Toy(false);
+  const auto reused = holdUntilItsPlaceHasLeft(other);
+  child.Release();
+  child.WaitUntil([&] { return reused->VisibleState() == ParalaxItem::VISIBLE_STATE::not_show; }, 20);
+  EXPECT_FALSE(other->_touchObject->IsTouchable());
+  child.WaitUntil([&] { return CanTouch(other); }, 5);
+}
+
+}  // namespace
