@@ -22,6 +22,8 @@ class Artwork {
   virtual Rect Area() const { return Box(); }
   /// Whether it gets sharper when it is rasterised larger.
   virtual bool IsScalable() const { return true; }
+  /// The scale at which it is expected to be shown, and so is rasterised first.
+  virtual float UsualScale() const { return 1; }
   /// Whether it is worth smaller copies for showing it shrunk.
   virtual bool WantsMipmaps() const { return true; }
   /// The sheet that it is part of, if any.

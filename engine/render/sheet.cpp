@@ -23,8 +23,8 @@ constexpr float kSmallClearMargin = 8;
 class Drawing : public Artwork {
  public:
   Drawing(const Sheet& sheet, std::shared_ptr<const SvgOutline> outline, const SvgOutline::Element& group,
-          std::optional<Rect> box)
-      : _sheet(sheet), _outline(std::move(outline)), _group(group), _givenBox(box) {}
+          std::optional<Rect> box, float usualScale)
+      : _sheet(sheet), _outline(std::move(outline)), _group(group), _givenBox(box), _usualScale(usualScale) {}
 
   Rect Box() const override {
     if (_givenBox) return *_givenBox;
@@ -41,6 +41,7 @@ class Drawing : public Artwork {
                          {std::ceil(ink.Right() + margin), std::ceil(ink.Top() + margin)});
   }
 
+  float UsualScale() const override { return _usualScale; }
   const Sheet* Home() const override { return &_sheet; }
 
   Raster Rasterise(float texelsPerPixel) const override {
@@ -78,6 +79,7 @@ class Drawing : public Artwork {
   std::shared_ptr<const SvgOutline> _outline;
   const SvgOutline::Element& _group;
   std::optional<Rect> _givenBox;
+  float _usualScale;
   mutable std::once_flag _measured;
   mutable Rect _inkBox;
 };
@@ -109,6 +111,15 @@ SpriteBorder GivenBorder(const SvgOutline& outline, const SvgOutline::Element& g
   return {left, bottom, right, top};
 }
 
+float GivenUsualScale(const SvgOutline& outline) {
+  const auto given = outline.RootAttributes().find("data-shown");
+  if (given == outline.RootAttributes().end()) return 1;
+  float scale = 0;
+  std::istringstream(given->second) >> scale;
+  if (scale <= 0) outline.Fail(1, "data-shown needs a scale above 0");
+  return scale;
+}
+
 }  // namespace
 
 const Sheet& Sheet::Open(const std::string& file) {
@@ -121,10 +132,12 @@ const Sheet& Sheet::Open(const std::string& file) {
 
 Sheet::Sheet(std::string file, std::string_view text) : _file(std::move(file)) {
   const auto outline = std::make_shared<const SvgOutline>(_file, text);
+  const float usualScale = GivenUsualScale(*outline);
   for (const SvgOutline::Element& group : outline->Elements()) {
     if (group.isDefinition || group.tag != "g" || !group.attributes.contains("id")) continue;
     const std::string& id = group.attributes.at("id");
-    const auto drawing = std::make_shared<Drawing>(*this, outline, group, GivenBox(*outline, group));
+    const auto drawing =
+        std::make_shared<Drawing>(*this, outline, group, GivenBox(*outline, group), usualScale);
     _sprites.emplace(id, Sprite(drawing, id, kArtPixelsPerUnit, GivenBorder(*outline, group)));
   }
 }

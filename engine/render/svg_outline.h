@@ -22,6 +22,7 @@ class SvgOutline {
   /// Throws an error with file and line for faulty XML, an id used twice and a reference to nothing.
   SvgOutline(std::string file, std::string_view text);
 
+  const std::map<std::string, std::string>& RootAttributes() const { return _rootAttributes; }
   const std::vector<Element>& Elements() const { return _elements; }
 
   /// A document that draws only `element`, moved back to the origin, with the styles and shapes that it

@@ -31,7 +31,7 @@ void TextureCache::BeginFrame(float screenScale) {
   }
 }
 
-void TextureCache::Prefetch(const ArtworkPtr& art) { Order(art, _screenScale, false); }
+void TextureCache::Prefetch(const ArtworkPtr& art) { Order(art, _screenScale * art->UsualScale(), false); }
 
 void TextureCache::Request(const ArtworkPtr& art, float scale) {
   Order(art, RasterScaleFor(*art, scale), true);
@@ -60,7 +60,7 @@ void TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
 
 float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
   const Rect area = art.Area();
-  float rasterScale = _screenScale;
+  float rasterScale = _screenScale * art.UsualScale();
   for (int step = 0; step < kMaxEnlargementSteps && scale > rasterScale * kToleratedEnlargement; ++step) {
     const float next = rasterScale * kEnlargementStep;
     if (area.width * area.height * next * next > kMaxEnlargedTexels) break;

@@ -10,12 +10,14 @@ namespace {
 class Counted : public Artwork {
  public:
   Rect Box() const override { return {0, 0, 400, 400}; }
+  float UsualScale() const override { return usualScale; }
   Raster Rasterise(float scale) const override {
     ++rasters;
     rasters.notify_all();
     return Raster::Paint(Box(), scale, [](cairo_t*) {});
   }
 
+  float usualScale = 1;
   mutable std::atomic<int> rasters = 0;
 };
 
@@ -45,6 +47,13 @@ TEST_F(Textures, OnePrefetchedRasterServesWobblingAndShrinkingUntilItIsUnused) {
 
   for (int i = 0; i <= kKeptFrames; ++i) cache.BeginFrame(1);
   ShowInNewFrame(art, 1);
+  EXPECT_EQ(art->rasters, 2);
+}
+
+TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
+  art->usualScale = 0.5f;
+  const float small = ShowInNewFrame(art, 0.5f).uv.width;
+  EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 1.9f * small);
   EXPECT_EQ(art->rasters, 2);
 }
 
