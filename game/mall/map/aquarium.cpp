@@ -39,8 +39,9 @@ void MapFood_AquariumFish::Init(Ref<MapFood_AquariumRoute> route) {
 void MapFood_AquariumFish::Move(float facing) {
   constexpr Vec2 kSpeedRange{0.025f, 0.05f};
   _direction->SetLocalScale({facing, 1});
-  TweenEngine::MoveTo(GetNode(), {.x = _route->GetPos(-facing).x},
-                      {.speed = Helper::RndRange(kSpeedRange), .onComplete = {this, [this, facing] { Move(-facing); }}});
+  TweenEngine::MoveTo(
+      GetNode(), {.x = _route->GetPos(-facing).x},
+      {.speed = Helper::RndRange(kSpeedRange), .onComplete = {this, [this, facing] { Move(-facing); }}});
 }
 
 void MapFood_Aquarium::onStarted() {

@@ -37,10 +37,13 @@ float Map_Camera::BorderX(int borderSide) const {
   return borderSide < 0 ? border.x : border.y;
 }
 
-void Map_Camera::Set(Vec3 pos) const { MoveCameraTo(std::max(BorderX(-1), std::min(pos.x + kOffsetX, BorderX(1)))); }
+void Map_Camera::Set(Vec3 pos) const {
+  MoveCameraTo(std::max(BorderX(-1), std::min(pos.x + kOffsetX, BorderX(1))));
+}
 
 void Map_Camera::Set(int borderSide, actionCamera onActionComplete) {
-  TweenEngine::ValueTo(GetNode(), CameraController::instance->TransformMain()->Position().x, BorderX(borderSide),
+  TweenEngine::ValueTo(GetNode(), CameraController::instance->TransformMain()->Position().x,
+                       BorderX(borderSide),
                        {.speed = kPanSpeed,
                         .ease = EaseType::easeInOutSine,
                         .onUpdate = MoveCameraTo,

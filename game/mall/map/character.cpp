@@ -58,13 +58,15 @@ bool Map_CharacterPlayer::HasPack() const { return _packs && _packs->IsHasPack()
 void Map_CharacterPlayer::Idle() {
   std::vector<AnimatorClip> clips;
   if (_cart->IsUse() && _animatorPlayer->ClipName() == kPushingClip) clips.push_back({.name = "leave_cart"});
-  clips.push_back(HasPack() ? AnimatorClip{.name = "idle_packs"} : AnimatorClip{.namesrandom = "idle_1,idle_2,idle_3"});
+  clips.push_back(HasPack() ? AnimatorClip{.name = "idle_packs"}
+                            : AnimatorClip{.namesrandom = "idle_1,idle_2,idle_3"});
   _animatorPlayer->Play(std::move(clips));
 }
 
 void Map_CharacterPlayer::Move() {
   const char* clip = _cart->IsUse() ? kPushingClip : HasPack() ? "walk_packs" : "walk_1";
-  if (_animatorPlayer->ClipName() != clip) _animatorPlayer->Play(AnimatorClip{.name = clip, .speed = _strideSpeed});
+  if (_animatorPlayer->ClipName() != clip)
+    _animatorPlayer->Play(AnimatorClip{.name = clip, .speed = _strideSpeed});
 }
 
 void Map_CharacterPlayer::PlayThen(const char* clip, Callback<> onActionComplete) {

@@ -8,8 +8,8 @@
 #include "game/mall/map/camera.h"
 #include "game/mall/map/luggage.h"
 
-REGISTER_COMPONENT(Map_CharacterControl, Map_CharacterPlugin, _arrowLeft, _arrowRight, _shakerLeft, _shakerRight,
-                   _speed);
+REGISTER_COMPONENT(Map_CharacterControl, Map_CharacterPlugin, _arrowLeft, _arrowRight, _shakerLeft,
+                   _shakerRight, _speed);
 REGISTER_COMPONENT(Map_CharacterControlBezier, Map_CharacterControl, _curve, _curveSpeed);
 
 namespace {
@@ -83,7 +83,9 @@ void Map_CharacterControl::PlayShakes() {
   _shakerRight->Play();
 }
 
-Vec3 Map_CharacterControl::GetPos() { return _transform->Position() + Vec2{Time::Delta() * _sign * _speed, 0}; }
+Vec3 Map_CharacterControl::GetPos() {
+  return _transform->Position() + Vec2{Time::Delta() * _sign * _speed, 0};
+}
 
 void Map_CharacterControl::UpdatePos(Vec3 point) {
   _cart->OnMoveUpdate(point.x - _transform->Position().x);

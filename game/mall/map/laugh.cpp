@@ -4,9 +4,10 @@
 #include "game/framework/camera/camera_controller.h"
 
 void PlayLaugh(const Component& animal, Ref<Node> place) {
-  AudioController::instance->Play(ASound::Character_Laugh, {.InstanceID = animal.Id(),
-                                                            .Transform = place,
-                                                            .IsPlayOnce = true,
-                                                            .CameraWatch = CameraController::instance->_cameraMain,
-                                                            .CameraAreaX = {-1.25f, -0.75f, 0.75f, 1.25f}});
+  AudioController::instance->Play(ASound::Character_Laugh,
+                                  {.InstanceID = animal.Id(),
+                                   .Transform = place,
+                                   .IsPlayOnce = true,
+                                   .CameraWatch = CameraController::instance->_cameraMain,
+                                   .CameraAreaX = {-1.25f, -0.75f, 0.75f, 1.25f}});
 }

@@ -4,8 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/animation/object_jelly.h"
 
-REGISTER_COMPONENT(Map_CharacterCart, Map_CharacterPlugin, _cartTransform, _cartParent, _jelly, _skinsController,
-                   _items);
+REGISTER_COMPONENT(Map_CharacterCart, Map_CharacterPlugin, _cartTransform, _cartParent, _jelly,
+                   _skinsController, _items);
 REGISTER_COMPONENT(Map_CharacterPacks, Map_CharacterPlugin);
 
 void Map_CharacterCart::onWired() { DefaultToDescendants(_skinsController); }
@@ -45,5 +45,6 @@ void Map_CharacterPacks::SetPacks(bool pack_foods, bool pack_clothes, bool pack_
 }
 
 void Map_CharacterPacks::ShowPack(std::string_view name, bool flag) const {
-  if (const auto bag = _character->CommonCharacter()->FindSpriteRenderer(name, true)) bag->GetNode().SetActive(flag);
+  if (const auto bag = _character->CommonCharacter()->FindSpriteRenderer(name, true))
+    bag->GetNode().SetActive(flag);
 }

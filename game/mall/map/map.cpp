@@ -10,7 +10,8 @@
 #include "game/mall/shopping/purchases.h"
 #include "game/mall/shopping/tasks.h"
 
-REGISTER_COMPONENT(Map_General, GameMainClass, _character, _wndTask, _panelTask, _bots, _locations, _bgObjects);
+REGISTER_COMPONENT(Map_General, GameMainClass, _character, _wndTask, _panelTask, _bots, _locations,
+                   _bgObjects);
 
 namespace {
 
@@ -29,7 +30,9 @@ bool MarkIfDone(LEVEL_TYPE levelType) {
 
 }  // namespace
 
-void Map_General::onWired() { DefaultToDescendants(_character, _wndTask, _panelTask, _bots, _locations, _bgObjects); }
+void Map_General::onWired() {
+  DefaultToDescendants(_character, _wndTask, _panelTask, _bots, _locations, _bgObjects);
+}
 
 Ref<Map_Location> Map_General::GetLocation(LEVEL_TYPE levelType) const {
   const auto location = std::ranges::find(_locations, levelType, &Map_Location::_levelType);
@@ -39,7 +42,8 @@ Ref<Map_Location> Map_General::GetLocation(LEVEL_TYPE levelType) const {
 bool Map_General::HasPurchases() const { return Storage_Purchases::PurchasesCount(_levelCur) > 0; }
 
 void Map_General::init() {
-  TutorialController::instance->_finger->OnTutorialFinger_Show.Subscribe(this, &Map_General::OnTutorialFinger_Show);
+  TutorialController::instance->_finger->OnTutorialFinger_Show.Subscribe(this,
+                                                                         &Map_General::OnTutorialFinger_Show);
   if (_wndTask) {
     _wndTask->Init();
   } else if (!Storage_Tasks::Tasks()) {
@@ -76,7 +80,9 @@ void Map_General::onSceneStart() {
   Map_Camera::instance->Set(-1, {this, &Map_General::OnPrevew_Complete});
 }
 
-void Map_General::OnPrevew_Complete() { _character->RoutePlay({}, {this, &Map_General::OnCharacter_RouteFrom}); }
+void Map_General::OnPrevew_Complete() {
+  _character->RoutePlay({}, {this, &Map_General::OnCharacter_RouteFrom});
+}
 
 void Map_General::OnCharacter_RouteFrom() {
   if (!_wndTask) return OnWndTask_ShowComplete();
@@ -90,7 +96,8 @@ void Map_General::OnWndTask_ShowComplete() {
   _panelTask->SetTouchable(true);
   _character->ControlShow();
 
-  const bool isAllBought = std::ranges::count(Tasks(), STATUS::not_complete, &Map_ScrollItem_Task::GetStatus) == 0;
+  const bool isAllBought =
+      std::ranges::count(Tasks(), STATUS::not_complete, &Map_ScrollItem_Task::GetStatus) == 0;
   for (const auto& location : _locations) {
     if (location->_levelType == LEVEL_TYPE::Cash) {
       if (!isAllBought || !HasPurchases()) continue;
@@ -149,14 +156,16 @@ void Map_General::OnLocation_Select(Ref<Map_Location> location) {
     AudioController::instance->Play(AVoice::v64_You_havent_bought_anything_yet);
   }
   _levelNext = location->_levelType;
-  if (_levelNext != Menu && _levelNext != Map && _levelNext != Cash) TutorialController::instance->Stop(kLocationHint);
+  if (_levelNext != Menu && _levelNext != Map && _levelNext != Cash)
+    TutorialController::instance->Stop(kLocationHint);
 
   // First, since a stopped route gives its door's button back.
   _character->RouteStop();
   for (const auto& each : _locations) each->SetTouchable(false);
   _character->MoundHide();
   _character->RouteSet(location, location->_pathTo);
-  _character->RoutePlay({this, &Map_General::OnCharacter_RouteToEnterStart}, {this, &Map_General::OnCharacter_RouteTo});
+  _character->RoutePlay({this, &Map_General::OnCharacter_RouteToEnterStart},
+                        {this, &Map_General::OnCharacter_RouteTo});
 }
 
 void Map_General::OnCharacter_ControlTouchDown() {
@@ -174,8 +183,8 @@ void Map_General::OnCharacter_RouteToEnterStart() {
 void Map_General::onButtonBack_Click() { HasPurchases() ? SetLevelNext(LEVEL_TYPE::Cash) : SetLevelBack(); }
 
 void Map_General::onSceneChange() {
-  // A child who leaves before the panel has ticked a department has still played it, and the checkout is about
-  // to take the proof away.
+  // A child who leaves before the panel has ticked a department has still played it, and the checkout is
+  // about to take the proof away.
   if (_levelToLoad != LEVEL_TYPE::Cash) return;
   for (const LEVEL_TYPE department : Storage_TaskInfo::GetSecondary(_levelCur)) MarkIfDone(department);
 }

@@ -13,8 +13,8 @@ class TutorialFinger;
 class TutorialFinger_Settings;
 class TutorialFinger_SettingsMain;
 
-/// The mall's map, or a hall's. The walker comes out of the door of the level before, the shopping list slides
-/// in, and the child picks the next door.
+/// The mall's map, or a hall's. The walker comes out of the door of the level before, the shopping list
+/// slides in, and the child picks the next door.
 class Map_General : public GameMainClass {
  public:
   /// The first that leads to that level; none if the map has no such door.

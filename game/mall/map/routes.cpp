@@ -42,7 +42,8 @@ class Map_CharacterRoute_TrolleyDoor : public Map_CharacterRoute_FrontDoor {
   }
 
   void onAnimation_MoveFromStart(Point point) override {
-    if (_path->IndexOf(point) != kChoiceIndex) return Map_CharacterRoute_FrontDoor::onAnimation_MoveFromStart(point);
+    if (_path->IndexOf(point) != kChoiceIndex)
+      return Map_CharacterRoute_FrontDoor::onAnimation_MoveFromStart(point);
     _objectAnimation->Pause();
     _player->Idle();
     _cartsController->Show();
@@ -93,7 +94,8 @@ class Map_CharacterRoute_AttractionsMain : public Map_CharacterRoute_Main {
   void set_to() override { Join(_path->Points().at(0)); }
 
   void play_to() override {
-    _controlBezier->MoveTo(static_cast<float>(_pathPid), {this, [this] { Map_CharacterRoute_Main::play_to(); }});
+    _controlBezier->MoveTo(static_cast<float>(_pathPid),
+                           {this, [this] { Map_CharacterRoute_Main::play_to(); }});
   }
 
   void stop() override { _controlBezier->StopMove(); }
@@ -138,12 +140,13 @@ class RouteTo : public Kind {
 
 REGISTER_COMPONENT(Map_CharacterRoute_Hall, Map_CharacterRoute_Main);
 REGISTER_COMPONENT(Map_CharacterRoute_FrontDoor, Map_CharacterRoute_Main);
-REGISTER_COMPONENT(Map_CharacterRoute_TrolleyDoor, Map_CharacterRoute_FrontDoor, _cartsController, _parkingPoint);
+REGISTER_COMPONENT(Map_CharacterRoute_TrolleyDoor, Map_CharacterRoute_FrontDoor, _cartsController,
+                   _parkingPoint);
 REGISTER_COMPONENT(Map_CharacterRoute_ToysDoor, Map_CharacterRoute_TrolleyDoor);
 REGISTER_COMPONENT(Map_CharacterRoute_AttractionsMain, Map_CharacterRoute_Main);
 REGISTER_COMPONENT(Map_CharacterRoute_ParkGate, Map_CharacterRoute_AttractionsMain);
 
-#define ROUTE(Name, Kind, level, voice)                                                 \
+#define ROUTE(Name, Kind, level, voice)                                                              \
   class Name final : public RouteTo<Map_CharacterRoute_##Kind, LEVEL_TYPE::level, AVoice::voice> {}; \
   REGISTER_COMPONENT(Name, Map_CharacterRoute_##Kind)
 

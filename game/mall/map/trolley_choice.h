@@ -22,7 +22,9 @@ class Map_Cart : public Common_Item {
   /// Rolls in, and out.
   void Show(float delay);
   void Hide(float delay);
-  bool IsRolling() const { return _objectAnimation->AnimationState() != ObjectAnimation::ANIMATION_STATE::stop; }
+  bool IsRolling() const {
+    return _objectAnimation->AnimationState() != ObjectAnimation::ANIMATION_STATE::stop;
+  }
 
   actionItem OnCart_ShowComplete;
   actionItem OnCart_HideComplete;

@@ -12,7 +12,8 @@ bool GetPastTheEntrance(Child& child) {
     return true;
   }
   auto trolleys = AllInLevel<Map_Cart>();
-  if (trolleys.empty() || !std::ranges::all_of(trolleys, [](const auto& one) { return CanTouch(one); })) return false;
+  if (trolleys.empty() || !std::ranges::all_of(trolleys, [](const auto& one) { return CanTouch(one); }))
+    return false;
   child.Drag(Random::Pick(trolleys), InLevel<Map_CharacterCollider>());
   return true;
 }
@@ -39,11 +40,13 @@ void FollowTheList(Child& child) {
   if (GetPastTheEntrance(child)) return;
   const auto map = InLevel<Map_General>();
   const auto tasks = map->Tasks();
-  if (tasks.empty() || std::ranges::count(tasks, STATUS::will_complete, &Map_ScrollItem_Task::GetStatus) > 0) return;
+  if (tasks.empty() || std::ranges::count(tasks, STATUS::will_complete, &Map_ScrollItem_Task::GetStatus) > 0)
+    return;
   if (const auto sign = map->_character->_mound; sign && CanTouch(sign)) return child.Tap(sign);
 
   const auto open = std::ranges::find(tasks, STATUS::not_complete, &Map_ScrollItem_Task::GetStatus);
-  const auto door = map->GetLocation(open == tasks.end() ? map->_levelPrev : (*open)->GetTaskType<LEVEL_TYPE>());
+  const auto door =
+      map->GetLocation(open == tasks.end() ? map->_levelPrev : (*open)->GetTaskType<LEVEL_TYPE>());
   // Doors are locked while the walker is on its way to one.
   if (door->_button->_touchObject->IsTouchable()) MakeForDoor(child, door);
 }
