@@ -1,11 +1,10 @@
 #include "game/halls/clothes_toys/factory/factory.h"
 
 #include "engine/content/registry.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 
-REGISTER_COMPONENT(ToysFactory_ScrollItem_Task, UIPanel_ItemTask, _sprites);
+REGISTER_COMPONENT(ToysFactory_ScrollItem_Task, Toys_PictureTask);
 REGISTER_COMPONENT(ToysFactory_General, Toys_Department, _cardsController);
 
 namespace {
@@ -14,20 +13,10 @@ constexpr std::string_view kHint = "ToysFactory_Play";
 
 }  // namespace
 
-void ToysFactory_ScrollItem_Task::setParams() {
-  _tid = _params[0];
-  _icoSR->sprite = _sprites.at(_tid);
-}
-
 void ToysFactory_General::init_supermarket() {
-  SetTasks(kTaskCount);
+  ListAnyToys();
   _cardsController->OnCards_ChangeStart = [] { TutorialController::instance->Stop(kHint, true); };
   _cardsController->Init({this, &ToysFactory_General::OnCard_CollectComplete});
-}
-
-void ToysFactory_General::SetTasks(int count) {
-  const auto& animals = _panelTasks->GetItemPrefab<ToysFactory_ScrollItem_Task>()->_sprites;
-  ListToys(Helper::RndList(0, static_cast<int>(animals.size()), count));
 }
 
 void ToysFactory_General::onSceneStart() {

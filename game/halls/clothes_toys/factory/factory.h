@@ -1,23 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "game/halls/clothes_toys/factory/cards.h"
 #include "game/halls/clothes_toys/toys/department.h"
+#include "game/halls/clothes_toys/toys/task.h"
 
-/// A task of the factory. Its only parameter is an animal's id.
-class ToysFactory_ScrollItem_Task : public UIPanel_ItemTask {
- public:
-  int Tid() const { return _tid; }
-
-  /// By id; one for each card, and no more.
-  std::vector<Sprite> _sprites;
-
- private:
-  void setParams() override;
-
-  int _tid = 0;
-};
+/// An animal to put together. It has one picture for each card, and no more.
+class ToysFactory_ScrollItem_Task : public Toys_PictureTask {};
 
 /// The toy factory: its cards show mixed-up animals, and the child swaps strips until the listed ones are
 /// whole.
@@ -31,7 +19,6 @@ class ToysFactory_General : public Toys_Department {
   void OnPanelTasks_ShowComplete() override;
   void OnPanelTasks_HideComplete() override;
 
-  void SetTasks(int count);
   void OnCard_CollectComplete(Ref<ToysFactory_Card> card);
 
   bool _isClosing = false;

@@ -13,5 +13,7 @@ class Toys_Department : public Supermarket_General {
 
   /// One entry for each id.
   void ListToys(const std::vector<int>& ids);
+  /// Lists different ones of all that the entries can show, and returns their ids.
+  std::vector<int> ListAnyToys();
   static void BuyToys();
 };

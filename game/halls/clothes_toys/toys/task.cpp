@@ -5,7 +5,8 @@
 #include "engine/content/registry.h"
 #include "engine/render/sprite_renderer.h"
 
-REGISTER_COMPONENT(Toys_ScrollItem_Task, UIPanel_ItemTask, _sprites);
+REGISTER_COMPONENT(Toys_PictureTask, UIPanel_ItemTask, _sprites);
+REGISTER_COMPONENT(Toys_ScrollItem_Task, Toys_PictureTask);
 
 namespace {
 
@@ -15,9 +16,13 @@ const std::map<int, float> kIconScales{{6, 0.15f},   {12, 0.2f}, {14, 0.15f}, {1
 
 }  // namespace
 
-void Toys_ScrollItem_Task::setParams() {
+void Toys_PictureTask::setParams() {
   _tid = _params[0];
   _icoSR->sprite = _sprites.at(_tid);
+}
+
+void Toys_ScrollItem_Task::setParams() {
+  Toys_PictureTask::setParams();
   Node& icon = _icoSR->GetNode();
   icon.SetLocalScale(kIconScales.contains(_tid) ? kIconScales.at(_tid) : icon.LocalScale().x);
 }

@@ -4,7 +4,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/celebration/celebration.h"
-#include "game/halls/clothes_toys/toys/task.h"
 
 REGISTER_COMPONENT(ToysWarehouse_Cart, Component, _transform, _objectAnimation, _skinsController);
 REGISTER_COMPONENT(ToysWarehouse_General, Toys_Department, _boxController, _cart);
@@ -31,16 +30,9 @@ void ToysWarehouse_Cart::OnAnimation_Update() {
 }
 
 void ToysWarehouse_General::init_supermarket() {
-  _boxController->Init(SetTasks(kTaskCount), {this, &ToysWarehouse_General::OnToy_TouchDown},
+  _boxController->Init(ListAnyToys(), {this, &ToysWarehouse_General::OnToy_TouchDown},
                        {this, &ToysWarehouse_General::OnToy_TaskComplete});
   _cart->Init();
-}
-
-std::vector<int> ToysWarehouse_General::SetTasks(int count) {
-  const auto& toys = _panelTasks->GetItemPrefab<Toys_ScrollItem_Task>()->_sprites;
-  const auto ids = Helper::RndList(0, static_cast<int>(toys.size()), count);
-  ListToys(ids);
-  return ids;
 }
 
 void ToysWarehouse_General::onSceneStart() {

@@ -36,8 +36,6 @@ class ToysWarehouse_General : public Toys_Department {
   void onSceneStart() override;
   void OnPanelTasks_ShowComplete() override { _boxController->Play(); }
 
-  /// Returns the ids that it has listed.
-  std::vector<int> SetTasks(int count);
   void OnToy_TouchDown(Ref<Common_Item> item);
   void OnToy_TaskComplete(Ref<Common_Item> item);
   void Close();
