@@ -27,8 +27,11 @@ void ToysFactory_General::onSceneStart() {
 void ToysFactory_General::OnPanelTasks_ShowComplete() { TutorialController::instance->Play(kHint, false); }
 
 void ToysFactory_General::OnCard_CollectComplete(Ref<ToysFactory_Card> card) {
-  if (const auto task = GetTask({card->_parts.front()->Pid()})) task->SetComplete(true, true);
-  if (GetTasksCount(false) > 0 || std::exchange(_isClosing, true)) return;
+  // Each of the card's strips reports, and only the first finds its task open.
+  const auto task = GetTask(false, {card->_parts.front()->Pid()});
+  if (!task) return;
+  task->SetComplete(true, true);
+  if (GetTasksCount(false) > 0) return;
   AudioController::instance->Play(AVoice::v5_Well_done, {.IsPlayOnce = true});
   HideTasks();
 }

@@ -20,6 +20,4 @@ class ToysFactory_General : public Toys_Department {
   void OnPanelTasks_HideComplete() override;
 
   void OnCard_CollectComplete(Ref<ToysFactory_Card> card);
-
-  bool _isClosing = false;
 };

@@ -99,6 +99,7 @@ TEST_F(ToyFactory, AnUnlistedAnimalTicksNothing) {
 
 TEST_F(ToyFactory, ItEndsOnceThoughEveryStripReports) {
   PlayToTheEnd(child);
+  EXPECT_EQ(heard.Count(ASound::Common_Taskpanel_Taskcomplete), 3);
   EXPECT_EQ(heard.Count(AVoice::v5_Well_done), 1);
   EXPECT_EQ(heard.Count(ASound::Common_LevelComplete), 1);
   EXPECT_EQ(Storage_Purchases::PurchasesCount(LEVEL_TYPE::Toys_Factory), 1);
