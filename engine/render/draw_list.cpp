@@ -10,7 +10,7 @@ void DrawList::Reset(const Rect& view) {
 }
 
 void DrawList::BeginMesh(ArtworkPtr art, float unitsPerPixel, std::optional<Effect> effect) {
-  _meshes.push_back({std::move(art), unitsPerPixel, _clipping, std::move(effect), _quads.size()});
+  _meshes.push_back({std::move(art), unitsPerPixel, _clipping, effect, _quads.size()});
 }
 
 void DrawList::Add(const Quad& quad) {
