@@ -27,7 +27,8 @@ void TextRenderer::draw(DrawList& list) const {
 
 Vec2 TextRenderer::AnchorSide() const {
   const int index = static_cast<int>(anchor);
-  return Vec2(index % 3 - 1, 1 - index / 3);
+  const int row = index / 3;  // the anchors run row by row, three to a row
+  return Vec2(static_cast<float>(index % 3 - 1), static_cast<float>(1 - row));
 }
 
 const TextLayout& TextRenderer::Layout() const {

@@ -101,6 +101,6 @@ std::int64_t Track::Seek(void* track, std::int64_t offset, int whence) {
 }
 
 void Track::FreeInput(AVIOContext** input) {
-  av_freep(&(*input)->buffer);
+  av_freep(static_cast<void*>(&(*input)->buffer));
   avio_context_free(input);
 }
