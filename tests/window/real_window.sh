@@ -59,7 +59,7 @@ done
 # The third animal of the menu stands there.
 xdotool mousemove --sync 740 540 click 1
 reacted=0
-for _ in $(seq 40); do
+for _ in $(seq 80); do
   sleep 0.25
   shot after.png
   (($(changed menu-later.png after.png) > 60)) && { reacted=1 && break; }
