@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real game in a real window: on a virtual display it shows a picture, and a click with the mouse on an
-# animal of the menu takes the game on to the map. Without a display it says so in one line and ends with 1;
-# without a sound device it warns once and plays on. It is started from a folder that holds no content.
+# The real game in a real window: on a virtual display it shows a picture, a click with the mouse on an animal of
+# the menu takes the game on to the map, and minimised it waits without work. Without a display it says so in one
+# line and ends with 1; without a sound device it warns once and plays on. It is started from a folder that holds
+# no content.
 set -euo pipefail
 mall=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -67,6 +68,19 @@ done
 ((reacted)) || fail "a click on the menu's animal changed nothing much ($(changed menu-later.png after.png) %)"
 kill -0 "$game" 2>/dev/null || fail "the game ended after the click"
 
+# Minimised, the window is unmapped, as a window manager does: the game waits and takes next to no time.
+window=$(xdotool search --name '^Mall$' | head -1)
+xdotool windowunmap --sync "$window"
+sleep 1
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+before=$(ticks)
+sleep 3
+spent=$(($(ticks) - before))
+((spent <= 10)) || fail "minimised, the game took $spent ticks of the processor in 3 s"
+xdotool windowmap --sync "$window"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the game ended when it was shown again"
+
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?
@@ -74,4 +88,4 @@ game=
 ((status == 0)) || fail "closed, the game ended with $status"
 (($(grep -c -i 'sound device' game.log) == 1)) || fail "without a sound device the game did not warn once"
 grep -v -i 'sound device' game.log | grep -qi 'error' && fail "the game logged an error"
-echo "picture, click and answer seen"
+echo "picture, click and answer seen; minimised, $spent ticks in 3 s"
