@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window: on a virtual display it shows a picture, a click with the mouse on an animal of
-# the menu takes the game on to the map, and minimised it waits without work. Without a display it says so in one
-# line and ends with 1; without a sound device it warns once and plays on. It is started from a folder that holds
-# no content.
+# the menu takes the game on to the map, and minimised it waits without work. Without a display, and without GL,
+# it says so in one line and ends with 1; without a sound device it warns once and plays on. It is started from a
+# folder that holds no content.
 set -euo pipefail
 mall=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -34,6 +34,13 @@ display=$!
 for _ in $(seq 100); do [[ -s display-number ]] && break; sleep 0.1; done
 [[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
 export DISPLAY=":$(cat display-number)"
+# A display without GL: the system's GL may add a line of its own, but the game says one.
+status=0
+LIBGL_DRIVERS_PATH=/nonexistent timeout 60 "$mall" --data-dir data >no-gl.log 2>&1 || status=$?
+((status == 1)) || fail "without GL the game ended with $status"
+(($(grep -c '^mall:' no-gl.log) == 1)) || fail "without GL the game did not say so in one line: $(cat no-gl.log)"
+grep -q 'OpenGL' no-gl.log || fail "without GL the game did not say so: $(cat no-gl.log)"
+
 ALSOFT_DRIVERS=none "$mall" --size 1280x720 --data-dir data >game.log 2>&1 &
 game=$!
 
