@@ -49,7 +49,12 @@ colours() { convert "$1" -format %k info:; }
 # The share of the pixels, in percent, that differ between two pictures by more than a little.
 changed() { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 | awk -v all=$((1280 * 720)) '{ printf "%d", 100 * $1 / all }'; }
 
-xdotool search --sync --name '^Mall$' >/dev/null
+for _ in $(seq 120); do
+  xdotool search --name '^Mall$' >/dev/null && break
+  kill -0 "$game" 2>/dev/null || fail "the game ended before its window came up"
+  sleep 0.25
+done
+xdotool search --name '^Mall$' >/dev/null || fail "no window came up"
 # The title, then the menu with its nine animals: a picture of many colours that stays much the same.
 seen=0
 for _ in $(seq 60); do
