@@ -1,7 +1,9 @@
 #include "tests/driver/run.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <mutex>
@@ -113,19 +115,50 @@ bool IsListDone() {
          std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
 }
 
+bool CanBePlayed(LEVEL_TYPE level) {
+  const auto levels = ScriptedChild::Levels();
+  return std::ranges::find(levels, level) != levels.end();
+}
+
+/// Takes the levels that nobody can play yet off a new list, and says which they were. A hall goes with its
+/// last department. What has a scripted child stays, so that a level is played as soon as it is built.
+void StrikeWhatIsNotBuilt() {
+  std::vector<std::string> struck;
+  auto& halls = *Storage_Tasks::Tasks();
+  for (Storage_Task& hall : halls) {
+    std::erase_if(hall.Secondary(), [&](const Storage_TaskInfo& department) {
+      const bool strike = !CanBePlayed(department.LevelType());
+      if (strike) struck.emplace_back(NameOf(department.LevelType()));
+      return strike;
+    });
+  }
+  std::erase_if(halls, [&](Storage_Task& hall) {
+    const bool strike = hall.Secondary().empty() || !CanBePlayed(hall.Main().LevelType());
+    if (strike) struck.emplace_back(NameOf(hall.Main().LevelType()));
+    return strike;
+  });
+  if (!struck.empty()) fmt::print("trip: not built yet, so off the list: {}\n", fmt::join(struck, " "));
+}
+
 void WalkThroughTheList(Child& child, const RunOptions& options) {
   constexpr int kMostLevels = 120;
   struct ListIsDone {};
   World::LoadScene("scenes/startup");
-  child.step = [] {
+  child.step = [isStruck = false]() mutable {
     StepOrFail();
+    if (!isStruck && Storage_Tasks::Tasks()) {
+      StrikeWhatIsNotBuilt();
+      isStruck = true;
+    }
     if (IsListDone()) throw ListIsDone();
   };
+  std::vector<std::string> route;
   try {
     for (int visited = 0; visited < kMostLevels; ++visited) {
       WaitForNextLevel(child);
       child.WaitSeconds(kLookSeconds);
       const auto name = NameOf(GameMainClass::instance->_levelCur);
+      route.emplace_back(name);
       if (!options.shots.empty())
         Offscreen::Save(options.shots / fmt::format("trip-{:02}-{}.png", visited, name));
       FinishLevel(child);
@@ -133,7 +166,9 @@ void WalkThroughTheList(Child& child, const RunOptions& options) {
   } catch (const ListIsDone&) {
     return;
   }
-  throw std::runtime_error("the child goes round in circles");
+  constexpr int kLastSteps = 12;
+  route.erase(route.begin(), route.end() - std::min<std::ptrdiff_t>(std::ssize(route), kLastSteps));
+  throw std::runtime_error(fmt::format("the child goes round in circles: {}", fmt::join(route, " ")));
 }
 
 }  // namespace
@@ -181,7 +216,7 @@ bool PlayTrip(const RunOptions& options) {
     BeginRun(options);
     WalkThroughTheList(child, options);
     for (const LEVEL_TYPE hall : {LEVEL_TYPE::Map_Food, LEVEL_TYPE::Map_Cloth, LEVEL_TYPE::Map_Toys}) {
-      if (!Storage_Purchases::PacketCheck(hall))
+      if (Storage_Tasks::GetTask(hall) && !Storage_Purchases::PacketCheck(hall))
         throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
     }
   });
