@@ -8,7 +8,9 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/background_job.h"
 #include "engine/core/log.h"
+#include "engine/net/http.h"
 #include "engine/platform/screen.h"
 #include "engine/render/offscreen.h"
 #include "engine/scene/time.h"
@@ -27,6 +29,9 @@ std::mutex errorMutex;
 std::string firstError;
 /// Of the scene as the last level was finished.
 std::uint64_t finalState = 0;
+/// Whether the settings name servers, whose replies are then waited for before each frame: frames outrun any
+/// network, and a run must go the same way however slow the machine is.
+bool isOnline = false;
 
 /// The pose of every node: two runs that agree in it have gone the same way.
 std::uint64_t StateHash() {
@@ -176,7 +181,8 @@ void WalkThroughTheList(Child& child, const RunOptions& options) {
 void BeginRun(const RunOptions& options) {
   World::Reset(options.seed);
   Screen::Open(options.width, options.height);
-  if (!options.config.empty()) Wubo::BuildConfig::Current().Override(options.config);
+  isOnline = !options.config.empty();
+  if (isOnline) Wubo::BuildConfig::Current().Override(options.config);
   Log::Redirect([](Log::Level level, const std::string& message) {
     const std::scoped_lock lock(errorMutex);
     if (level == Log::Level::Error && firstError.empty()) firstError = message;
@@ -186,6 +192,11 @@ void BeginRun(const RunOptions& options) {
 }
 
 void StepOrFail() {
+  if (isOnline) {
+    constexpr std::chrono::minutes kLongestExchange{1};
+    HttpTransfer::WaitForAll(kLongestExchange);
+    BackgroundJobs::WaitForAll();
+  }
   World::Step();
   const std::scoped_lock lock(errorMutex);
   if (!firstError.empty()) throw std::runtime_error(firstError);
