@@ -10,6 +10,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/framework/levels/level_manager.h"
+#include "service/views/kit/views_parent.h"
+#include "service/views/kit/wubo_views.h"
 
 namespace {
 
@@ -24,6 +26,15 @@ std::map<LEVEL_TYPE, ScriptedChild::Script>& Scripts() {
 }
 
 bool IsBeingLeft(Ref<GameMainClass> level) { return !level || level->IsSceneChange(); }
+
+/// Where the cross of an advertisement between levels is, once it may be closed.
+std::optional<Vec2> AdvertisementsCross() {
+  using namespace Wubo::SDK::UI;
+  if (!ViewsParent::mi_this || !WuboViews::mi_this) return std::nullopt;
+  const Ref<Node> cross = ViewsParent::mi_this.As<Component>()->GetNode().Find("interstitial/corner/close/cross");
+  if (!cross || !cross->IsActiveInHierarchy()) return std::nullopt;
+  return WuboViews::mi_this->camera().WorldToScreen(cross->Position().XY());
+}
 
 }  // namespace
 
@@ -66,9 +77,19 @@ void EnterLevel(Child& child, const ScriptedChild::Script& script) {
 }
 
 void WaitForNextLevel(Child& child) {
-  child.WaitUntil([left = GameMainClass::instance] {
+  constexpr double kMostSeconds = 60;
+  const auto left = GameMainClass::instance;
+  const auto hasCome = [&] {
     return Application::ExitStatus() || (GameMainClass::instance && GameMainClass::instance != left);
-  });
+  };
+  for (const double start = Time::RealNow(); !hasCome();) {
+    if (Time::RealNow() - start > kMostSeconds) throw std::runtime_error("the child waited in vain");
+    if (const auto cross = AdvertisementsCross()) {
+      child.TapPixel(*cross);
+    } else {
+      child.WaitFrames();
+    }
+  }
   if (Application::ExitStatus()) throw std::runtime_error("the game quit");
 }
 
