@@ -10,6 +10,8 @@
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/touch/touch_controller.h"
 #include "game/framework/touch/touch_object.h"
+#include "service/views/kit/views_parent.h"
+#include "service/views/kit/wubo_views.h"
 
 namespace {
 
@@ -21,8 +23,20 @@ Ref<Camera> CameraShowing(Ref<Node> node) {
   return node && !cameras._cameraMain->Shows(node->Layer()) ? cameras._cameraUI : cameras._cameraMain;
 }
 
+/// Whether the service layer's views, such as the banner, would take a touch there.
+bool IsUnderAView(Vec2 pixel) {
+  using namespace Wubo::SDK::UI;
+  if (!ViewsParent::mi_this || !WuboViews::mi_this) return false;
+  const Vec2 point = WuboViews::mi_this->camera().ScreenToWorld(pixel);
+  const auto colliders = ViewsParent::mi_this.As<Component>()->GetNode().GetComponentsInChildren<Collider2D>();
+  return std::ranges::any_of(colliders, [&](const Ref<Collider2D>& collider) {
+    return collider->IsActiveAndEnabled() && collider->Contains(point);
+  });
+}
+
 bool WinsAt(const TouchObject& wanted, Vec2 pixel) {
   if (!Screen::GameViewport().Contains(pixel) || !wanted.CheckContainsPos(pixel, true)) return false;
+  if (IsUnderAView(pixel)) return false;
   // Of two at one depth, the one that was registered later wins.
   bool isLater = false;
   for (const auto& other : TouchController::instance->Objects()) {
