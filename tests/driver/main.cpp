@@ -57,6 +57,9 @@ int main(int argc, char** argv) try {
   float monkeySeconds = 60;
   monkey->add_option("--seconds", monkeySeconds, "Game seconds of mashing");
   auto* trip = commands.add_subcommand("trip", "Play from the start through the whole shopping list");
+  int again = 0;
+  trip->add_option("--again", again,
+                   "Play each seed's trip so many more times, and check that they end as the first did");
   auto* picture = commands.add_subcommand("picture", "Save a picture of a template");
   picture->add_option("TEMPLATE", names)->required()->expected(1);
   std::filesystem::path pictureFile;
@@ -70,7 +73,7 @@ int main(int argc, char** argv) try {
   bool allWell = true;
   for (; seeds > 0; --seeds, ++options.seed) {
     if (*picture) SavePicture(names.front(), pictureFile, options);
-    if (*trip) allWell &= PlayTrip(options);
+    if (*trip) allWell &= again > 0 ? PlayTripAgain(options, again) : PlayTrip(options);
     if (*bench) allWell &= Bench(LevelsNamed(names), options);
     if (*play || *monkey) {
       for (const LEVEL_TYPE level : LevelsNamed(names)) allWell &= PlayLevel(level, options);

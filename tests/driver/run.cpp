@@ -8,6 +8,16 @@
 #include <map>
 #include <mutex>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MALL_SANITIZED_HEAP
+#endif
+#endif
+#ifndef MALL_SANITIZED_HEAP
+#include <malloc.h>
+#endif
+
 #include "engine/core/background_job.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
@@ -176,6 +186,27 @@ void WalkThroughTheList(Child& child, const RunOptions& options) {
   throw std::runtime_error(fmt::format("the child goes round in circles: {}", fmt::join(route, " ")));
 }
 
+/// Bytes that have been allocated and not yet freed.
+std::size_t HeapInUse() {
+#ifdef MALL_SANITIZED_HEAP
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+/// How a trip ended.
+struct TripEnd {
+  std::uint64_t state = 0;
+  std::size_t objects = 0;
+  std::size_t heap = 0;
+};
+
+bool IsNear(std::size_t value, std::size_t first) {
+  constexpr double kMostShare = 0.05;
+  return std::abs(static_cast<double>(value) - static_cast<double>(first)) <= kMostShare * static_cast<double>(first);
+}
+
 }  // namespace
 
 void BeginRun(const RunOptions& options) {
@@ -231,4 +262,22 @@ bool PlayTrip(const RunOptions& options) {
         throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
     }
   });
+}
+
+bool PlayTripAgain(const RunOptions& options, int again) {
+  std::optional<TripEnd> first;
+  for (int trip = 0; trip <= again; ++trip) {
+    if (!PlayTrip(options)) return false;
+    const TripEnd end{.state = finalState, .objects = Object::Count(), .heap = HeapInUse()};
+    fmt::print("trip {} ended with {} objects and {:.1f} MiB in use\n", trip + 1, end.objects,
+               static_cast<double>(end.heap) / (1 << 20));
+    if (!first) {
+      first = end;
+    } else if (end.state != first->state || !IsNear(end.objects, first->objects) ||
+               !IsNear(end.heap, first->heap)) {
+      fmt::print("trip {} FAILED seed={}: it did not end as the first did\n", trip + 1, options.seed);
+      return false;
+    }
+  }
+  return true;
 }

@@ -30,6 +30,9 @@ void StepOrFail();
 // Each plays in a fresh world, prints one line, and returns whether all went well.
 bool PlayLevel(LEVEL_TYPE level, const RunOptions& options);
 bool PlayTrip(const RunOptions& options);
+/// Plays the same trip `again` more times in this process. Each must end in the same state as the first, with
+/// as many objects and as much memory in use, give or take 5 %.
+bool PlayTripAgain(const RunOptions& options, int again);
 
 /// Lets the current level's scripted child play to the end, and checks the level's result.
 void FinishLevel(Child& child);
