@@ -13,7 +13,7 @@ play_packages=(
 
 check_packages=(
   clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 git
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps imagemagick strace
 )
 
 install_missing() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real game in a real window: on a virtual display it shows a picture, a click with the mouse on an animal of
-# the menu takes the game on to the map, and minimised it waits without work. Without a display, and without GL,
+# the menu takes the game on to the map, and minimised it waits without work. It opens no network connection. Without a display, and without GL,
 # it says so in one line and ends with 1; without a sound device it warns once and plays on. It is started from a
 # folder that holds no content.
 set -euo pipefail
@@ -41,8 +41,13 @@ LIBGL_DRIVERS_PATH=/nonexistent timeout 60 "$mall" --data-dir data >no-gl.log 2>
 (($(grep -c '^mall:' no-gl.log) == 1)) || fail "without GL the game did not say so in one line: $(cat no-gl.log)"
 grep -q 'OpenGL' no-gl.log || fail "without GL the game did not say so: $(cat no-gl.log)"
 
-ALSOFT_DRIVERS=none "$mall" --size 1280x720 --data-dir data >game.log 2>&1 &
-game=$!
+# Every connection that the game opens is written down: with the shipped settings it opens none to a network.
+# The leak checker cannot work under a tracer; the runs above and the driver's check for leaks.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none strace -f -qq --seccomp-bpf -e trace=connect,sendto,sendmsg -o calls.log \
+  "$mall" --size 1280x720 --data-dir data >game.log 2>&1 &
+tracer=$!
+for _ in $(seq 100); do game=$(pgrep -P "$tracer" || true) && [[ -n $game ]] && break; sleep 0.05; done
+[[ -n $game ]] || fail "the game did not start"
 
 shot() { xwd -root -silent | convert xwd:- "$1"; }
 colours() { convert "$1" -format %k info:; }
@@ -95,9 +100,11 @@ kill -0 "$game" 2>/dev/null || fail "the game ended when it was shown again"
 
 kill -TERM "$game"
 status=0
-wait "$game" || status=$?
+wait "$tracer" || status=$?
 game=
 ((status == 0)) || fail "closed, the game ended with $status"
+grep -E 'AF_INET|AF_PACKET|AF_NETLINK' calls.log && fail "the game opened a network connection"
+grep -q 'AF_UNIX' calls.log || fail "the connections were not watched"
 (($(grep -c -i 'sound device' game.log) == 1)) || fail "without a sound device the game did not warn once"
 grep -v -i 'sound device' game.log | grep -qi 'error' && fail "the game logged an error"
-echo "picture, click and answer seen; minimised, $spent ticks in 3 s"
+echo "picture, click and answer seen; minimised, $spent ticks in 3 s; $(grep -c AF_UNIX calls.log) local connections, none to a network"
