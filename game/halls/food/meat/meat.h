@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/halls/food/meat/desk.h"
-#include "game/halls/food/scales.h"
-#include "game/mall/shopping/department.h"
+#include "game/halls/food/weighing_counter.h"
 #include "game/mall/shopping/trolley.h"
 
 class ObjectAnimation;
@@ -56,53 +56,38 @@ class FoodMeat_ScrollItem_Task : public UIPanel_ItemTask {
 
 /// The meat counter. As at the fruit counter, three bags are weighed, priced and taken to the trolley; here a
 /// whole piece that makes the bag too heavy hops onto the desk, where the knife cuts it into parts.
-class FoodMeat_General : public Supermarket_General {
+class FoodMeat_General : public Food_WeighingCounter {
  public:
+  Ref<FoodMeat_Bag> Bag() const { return _bag.As<FoodMeat_Bag>(); }
+
   Ref<FoodMeat_Cart> _cart;
-  Ref<Food_Scales> _scales;
   Ref<FoodMeat_Desk> _desk;
-  /// Inactive; a bag is made from it for each task.
   Ref<FoodMeat_Bag> _prefabBag;
   Ref<FoodMeat_ProductsController> _productsController;
-  /// The one on the scales.
-  Ref<FoodMeat_Bag> _bag;
-
-  /// Whether products may be touched: from a bag's arrival on the scales until its ticket is printed.
-  bool IsProductsTouchable() const { return _isProductsTouchable; }
 
  private:
   void init_supermarket() override;
-  void onSceneStart() override;
-  void OnPanelTasks_ShowStart() override;
 
-  void SetTasks(int count);
-  int GetTaksCount(MEAT_TYPE meatType) const;
-  void BagCreate();
-  void SetProductsTouchable(bool flag);
-  void Weigh(int task);
-  void TutorialPrintButton(bool b);
-  void BagSelected(Ref<FoodMeat_Bag> bag);
-  void CartSelected(Ref<Common_CartContainer> cart);
+  const Sounds& CounterSounds() const override;
+  Food_ProductsController& Products() const override { return *_productsController; }
+  Ref<Food_Bag> PrefabBag() const override { return _prefabBag; }
+  int GetPointsCount(int kind) const override {
+    return _prefabBag->GetPointsCount(static_cast<MEAT_TYPE>(kind));
+  }
+  int GetItemsInsideType() const override { return static_cast<int>(Bag()->GetItemsInsideType()); }
+  void SetTutorialPointEnable(int kind) override {
+    _productsController->SetTutorialPointEnable(static_cast<MEAT_TYPE>(kind));
+  }
+  ItemParams SlotParams(const Common_Item& item) const override;
+  /// The desk.
+  Ref<Common_Point> GetOtherPoint(Vec2 center, const ItemParams& prms) const override;
+  void onProduct_PointOther(Ref<Common_Item> item) override;
+  void ScaleCart(float scale, float speed) override { _cart->SetScale(scale, speed); }
+  void onPrint() override { _desk->SetPartsBack(); }
+  void onBag_Ticketed() override { _cart->Show(); }
+  void onBag_InTrolley() override { _cart->Hide(); }
 
-  void OnBag_ShowComplete();
-  void OnProduct_TouchDown(Ref<Common_Item> item);
-  void OnProduct_MoveUpdate(Ref<Common_Item> item);
-  void OnProduct_TouchUp(Ref<Common_Item> item);
-  void OnProduct_PointComplete(Ref<Common_Item> item);
-  void OnProduct_BackComplete(Ref<Common_Item> item);
   void OnProduct_CutComplete(Ref<Common_Item> item);
+  /// Sends an uncut whole piece that has made the bag too heavy to the desk.
   void OnScales_AngleComplete();
-  void OnScales_ButtonClick();
-  void OnBag_TouchDown(Ref<Common_Item>);
-  void OnBag_MoveUpdate(Ref<Common_Item> item);
-  void OnBag_TouchUp(Ref<Common_Item>) { CartSelected(nullptr); }
-  void OnBag_ScaleComplete(Ref<Common_Item>);
-  void OnBag_CartStart(Ref<Common_Item>);
-  void OnBag_CartComplete(Ref<Common_Item>);
-
-  /// In the order they reached the trolley.
-  std::vector<Ref<FoodMeat_Bag>> _bags;
-  Ref<FoodMeat_Bag> _bagSelected;
-  Ref<Common_CartContainer> _cartSelected;
-  bool _isProductsTouchable = false;
 };

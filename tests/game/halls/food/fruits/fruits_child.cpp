@@ -6,7 +6,7 @@ namespace {
 /// The kind that the bag on the scales is being filled with: what lies in it, else the first that is still
 /// wanted.
 FRUITS_TYPE KindToBag(const FoodFruits_General& counter) {
-  if (const FRUITS_TYPE inside = counter._bag->GetItemsInsideType(); inside != FRUITS_TYPE::NONE)
+  if (const FRUITS_TYPE inside = counter.Bag()->GetItemsInsideType(); inside != FRUITS_TYPE::NONE)
     return inside;
   for (const auto& task : counter.Tasks()) {
     if (!task->IsTaskComplete()) return task->GetTaskType<FRUITS_TYPE>();

@@ -103,14 +103,14 @@ TEST_F(FruitCounter, AnotherKindOrAnUnwantedOneShakesItsHeadAndGoesHome) {
     EXPECT_EQ(product->Position(), home) << NameOf(other);
     EXPECT_EQ(heard.Count(ASound::Common_ItemWrong), wrongs + 1) << NameOf(other);
   }
-  EXPECT_EQ(level->_bag->GetItemsInsideType(), kind);
+  EXPECT_EQ(level->Bag()->GetItemsInsideType(), kind);
   EXPECT_FLOAT_EQ(Weight(), 1);
 
   // Emptied, the bag takes any wanted kind again.
   const auto first = level->_bag->AllItems(kRight).front().As<FoodFruits_Product>();
   Drop(first, Vec2{-0.4f, 0.4f});
   Bag(Wanted(1));
-  EXPECT_EQ(level->_bag->GetItemsInsideType(), Wanted(1));
+  EXPECT_EQ(level->Bag()->GetItemsInsideType(), Wanted(1));
 }
 
 TEST_F(FruitCounter, WhatLandsAfterThePrintStaysPutUntilTheNextBagHasShown) {

@@ -7,7 +7,7 @@ namespace {
 /// The kind that the bag on the scales is being filled with: what lies in it, else the first that is still
 /// wanted.
 MEAT_TYPE KindToBag(const FoodMeat_General& counter) {
-  if (const MEAT_TYPE inside = counter._bag->GetItemsInsideType(); inside != MEAT_TYPE::NONE) return inside;
+  if (const MEAT_TYPE inside = counter.Bag()->GetItemsInsideType(); inside != MEAT_TYPE::NONE) return inside;
   for (const auto& task : counter.Tasks()) {
     if (!task->IsTaskComplete()) return task->GetTaskType<MEAT_TYPE>();
   }
