@@ -2,6 +2,7 @@
 
 #include "game/framework/buttons/button.h"
 #include "game/framework/hints/tutorial_controller.h"
+#include "tests/game/halls/food/close_up.h"
 #include "tests/game/halls/food/in_trolley.h"
 #include "tests/support/level_test.h"
 #include "tests/support/world.h"
@@ -178,6 +179,21 @@ TEST_F(FruitCounter, ASecondProductInOneSlotIsSoldAndRecordedWithTheBag) {
   const auto& record =
       dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(0));
   EXPECT_EQ(record._itemsInfo.size(), 2u);
+}
+
+TEST_F(FruitCounter, WhileTheTicketIsAwaitedTheCameraShowsTheBagAndTheTicketCloseUp) {
+  const FRUITS_TYPE kind = Wanted(0);
+  Goal(kind, 1);
+  Bag(kind);
+  Print();
+  child.WaitSeconds(1);
+  const auto& camera = *CameraController::instance->_cameraMain;
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 0.75f);
+  ExpectInViewOnEveryScreen({level->_scales->_ticket->GetRect(), level->_bag->_cartItem->GetRect()});
+  StickTicket();
+  child.WaitSeconds(1);
+  EXPECT_FLOAT_EQ(camera.orthographicSize, 1);
+  EXPECT_THAT(camera.GetNode().Position(), IsAt(0, 0));
 }
 
 TEST_F(FruitCounter, ABagDroppedBesideTheTrolleyIsWeighedAgainWithoutAnotherPrint) {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/framework/animation/object_jelly.h"
 #include "game/framework/buttons/button.h"
+#include "tests/game/halls/food/close_up.h"
 #include "tests/game/halls/food/in_trolley.h"
 #include "tests/support/level_test.h"
 #include "tests/support/world.h"
@@ -230,6 +231,17 @@ TEST_F(MeatCounter, ASecondProductInOneSlotIsSoldAndRecordedWithTheBag) {
   const auto& record =
       dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(0));
   EXPECT_EQ(record._itemsInfo.size(), 2u);
+}
+
+TEST_F(MeatCounter, WhileTheTicketIsAwaitedTheCameraShowsTheBagAndTheTicketCloseUp) {
+  const MEAT_TYPE kind = Wanted(0);
+  Goal(kind, 1);
+  Drop(AtHome<FoodMeat_ProductSingle>(kind), Bag());
+  child.Tap(level->_scales->_button);
+  child.WaitUntil([this] { return CanTouch(level->_scales->_ticket); });
+  child.WaitSeconds(1);
+  EXPECT_FLOAT_EQ(CameraController::instance->_cameraMain->orthographicSize, 0.75f);
+  ExpectInViewOnEveryScreen({level->_scales->_ticket->GetRect(), level->_bag->_cartItem->GetRect()});
 }
 
 TEST_F(MeatCounter, TheTrolleyRollsInForEachTicketedBagAndTheThirdEndsTheLevel) {
