@@ -28,7 +28,8 @@ bool IsUnderAView(Vec2 pixel) {
   using namespace Wubo::SDK::UI;
   if (!ViewsParent::mi_this || !WuboViews::mi_this) return false;
   const Vec2 point = WuboViews::mi_this->camera().ScreenToWorld(pixel);
-  const auto colliders = ViewsParent::mi_this.As<Component>()->GetNode().GetComponentsInChildren<Collider2D>();
+  const auto colliders =
+      ViewsParent::mi_this.As<Component>()->GetNode().GetComponentsInChildren<Collider2D>();
   return std::ranges::any_of(colliders, [&](const Ref<Collider2D>& collider) {
     return collider->IsActiveAndEnabled() && collider->Contains(point);
   });

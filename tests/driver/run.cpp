@@ -204,7 +204,8 @@ struct TripEnd {
 
 bool IsNear(std::size_t value, std::size_t first) {
   constexpr double kMostShare = 0.05;
-  return std::abs(static_cast<double>(value) - static_cast<double>(first)) <= kMostShare * static_cast<double>(first);
+  return std::abs(static_cast<double>(value) - static_cast<double>(first)) <=
+         kMostShare * static_cast<double>(first);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ bool IsBeingLeft(Ref<GameMainClass> level) { return !level || level->IsSceneChan
 std::optional<Vec2> AdvertisementsCross() {
   using namespace Wubo::SDK::UI;
   if (!ViewsParent::mi_this || !WuboViews::mi_this) return std::nullopt;
-  const Ref<Node> cross = ViewsParent::mi_this.As<Component>()->GetNode().Find("interstitial/corner/close/cross");
+  const Ref<Node> cross =
+      ViewsParent::mi_this.As<Component>()->GetNode().Find("interstitial/corner/close/cross");
   if (!cross || !cross->IsActiveInHierarchy()) return std::nullopt;
   return WuboViews::mi_this->camera().WorldToScreen(cross->Position().XY());
 }
