@@ -28,19 +28,25 @@ void KafeMap_Camera::SetCharacter(Vec3 pos, actionCamera onActionComplete) {
   Set(pos, kCharacterSize);
 }
 
+Rect KafeMap_Camera::GetCamRect(Vec2 at) {
+  const Vec2 view = MainCamera().ViewSize();
+  return {at.x - view.x / 2, at.y - view.y / 2, view.x, view.y};
+}
+
 Vec3 KafeMap_Camera::GetPos(Vec2 wanted) const {
   const Rect area = _areaRect->Bounds();
-  const Vec2 view = MainCamera().ViewSize();
+  const Rect view = GetCamRect(wanted);
   Vec2 at = wanted;
-  if (at.x - view.x / 2 < area.Left()) {
-    at.x = area.Left() + view.x / 2;
-  } else if (at.x + view.x / 2 > area.Right()) {
-    at.x = area.Right() - view.x / 2;
+  // Where the view is larger than the area, its left and bottom edges win.
+  if (view.Left() < area.Left()) {
+    at.x += area.Left() - view.Left();
+  } else if (view.Right() > area.Right()) {
+    at.x -= view.Right() - area.Right();
   }
-  if (at.y - view.y / 2 < area.Bottom()) {
-    at.y = area.Bottom() + view.y / 2;
-  } else if (at.y + view.y / 2 > area.Top()) {
-    at.y = area.Top() - view.y / 2;
+  if (view.Bottom() < area.Bottom()) {
+    at.y += area.Bottom() - view.Bottom();
+  } else if (view.Top() > area.Top()) {
+    at.y -= view.Top() - area.Top();
   }
   return {at.x, at.y, MainTransform().Position().z};
 }

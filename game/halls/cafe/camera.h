@@ -30,6 +30,8 @@ class KafeMap_Camera : public Component {
 
   /// The jump. It leaves a flight under way running.
   void Set(Vec3 pos, float orthographicSize);
+  /// What the main camera shows, centred there at its present size.
+  static Rect GetCamRect(Vec2 at);
   /// The view's middle nearest to that one that keeps the view inside the area.
   Vec3 GetPos(Vec2 wanted) const;
   void OnFlight_Update(float t);

@@ -1,6 +1,7 @@
 #include "tests/game/halls/cafe/cafe_child.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/time.h"
 #include "game/framework/buttons/buttons_controller.h"
 #include "game/halls/cafe/actions.h"
 #include "game/halls/cafe/cafe.h"
@@ -66,8 +67,16 @@ void EatUpAndLeave(Child& child) {
   const auto cafe = InLevel<KafeMap_General>();
   if (const auto dish = cafe->_foodsController->Food()) {
     if (const auto cup = dish.As<KafeMap_Cup>()) {
-      if (CanTouch(cup))
-        child.Hold(cup, [&] { return !cup->GetNode().IsActiveInHierarchy() || !CanTouch(cup); });
+      // Until it has been drunk up; a finger that went down while the guests were still sipping is lifted, to
+      // try again.
+      if (!CanTouch(cup)) return;
+      const auto pressed = Time::Frame();
+      child.Hold(cup, [&] {
+        const bool isAnyDrinking = std::ranges::any_of(cafe->_characters, [](const auto& guest) {
+          return guest->Clip() == "drinking_1" || guest->Clip() == "drinking_2";
+        });
+        return !CanTouch(cup) || (!isAnyDrinking && Time::Frame() - pressed > Time::kFramesPerSecond);
+      });
       return;
     }
     const auto piece = Piece();

@@ -363,8 +363,8 @@ TEST_F(Cafe, TheCameraNeverShowsAnythingOutsideTheCafe) {
   };
   const float z = CameraController::instance->TransformMain()->Position().z;
   KafeMap_Camera::instance->SetCharacter(Vec3{-100, -100, 42});
-  EXPECT_FLOAT_EQ(view().Left(), area.Left());
-  EXPECT_FLOAT_EQ(view().Bottom(), area.Bottom());
+  EXPECT_NEAR(view().Left(), area.Left(), 1e-4f);
+  EXPECT_NEAR(view().Bottom(), area.Bottom(), 1e-4f);
   EXPECT_FLOAT_EQ(CameraController::instance->TransformMain()->Position().z, z);
 
   // A flight to where the camera is takes no time, however much it zooms.
