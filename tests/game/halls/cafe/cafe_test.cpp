@@ -242,6 +242,38 @@ TEST_F(Cafe, AllSlicesShareOneLookAndADropAwayFromAMouthFliesHome) {
   EXPECT_EQ(Storage_Purchases::PurchasesCount(Kafe_Pizza), 0);
 }
 
+TEST_F(Cafe, ADraggedSliceOpensTheMouthOfTheIdleGuestUnderItAndClosesTheLastOne) {
+  ReturnWith(KAFE_FOOD::PIZZA);
+  const auto slice = Pieces().front();
+  const auto left = Guests()[0];
+  const auto right = Guests()[2];
+  child.Press(slice);
+  child.MoveTo(left->_collider);
+  EXPECT_EQ(left->Clip(), "idle_open_mouth");
+  child.MoveTo(right->_collider);
+  EXPECT_EQ(left->Clip(), "sitting_idle");
+  EXPECT_EQ(right->Clip(), "idle_open_mouth");
+  child.Release();
+  child.WaitUntil([&] { return right->Clip() == "eating_pizza"; });
+  child.WaitUntil([&] { return right->Clip() == "sitting_idle"; });
+  EXPECT_EQ(Pieces().size(), 5u);
+}
+
+TEST_F(Cafe, TheDoorCallsBackOnceAndOnlyForTheLastRequest) {
+  Arrive();
+  int opened = 0;
+  int closed = 0;
+  level->_door->Open({[&] { ++opened; }});
+  level->_door->Close({[&] { ++closed; }});
+  child.WaitSeconds(1);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(closed, 1);
+  level->_door->Open();
+  child.WaitSeconds(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(heard.Count(ASound::MapKafe_DoorOpen), 3);
+}
+
 TEST_F(Cafe, AnIceCreamShowsTheLooksThatTheGameListed) {
   ReturnWith(KAFE_FOOD::ICECREAM);
   const auto icecreams = AllInLevel<KafeMap_IcecreamContainer>();
