@@ -36,6 +36,9 @@ class AViewGo : public AView, public IAViewGo {
   EPageType me_pageType = EPageType::_MENU;
 };
 
+/// The wrapped present in the middle of a page that has no games to show.
+void SetEmptyPicture(SpriteRenderer& empty, bool isPortrait);
+
 }  // namespace GameOffer
 
 /// The container of the offers: the hub with its bar, the pages, and the background behind a full page.

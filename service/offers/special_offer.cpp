@@ -88,6 +88,7 @@ void ViewGoSpecialOffer::LayOutCommon(bool isPortrait) {
   const float quitY =
       isPortrait ? panel.y / 2 - 0.3f * quitSize.y : kPanelY + panel.y / 2 - 0.44f * quitSize.y;
   quit.Set(quitX, quitY - kPanelY, art.circle_68(), quitPixels);
+  quit.spRen().material.cornerRadius = art.circle_68().PixelSize().x / 2;
   quit.spRen().material.outlineThickness = 6;
   quit.spRen().material.outlineColor = {1, 1, 1, 1};
   mh_spRenButQuitIcon->sprite = ViewResources::CreateSprite(IGameOffers_Resources::mi_this->closedIcon(),
