@@ -329,24 +329,23 @@ void Detail::Show(RuleGame rule, Sprite texture) {
     mr_textureScreen = texture;
     return ShowScreen();
   }
-  dbTexture::mi_this->LoadMax(m_ruleGameAll->m_urlScreenHorizontal,
-                              {this, [this, showing](const Sprite& picture) {
-                                 if (showing != m_showing) return;
-                                 if (picture) {
-                                   mr_textureScreen = picture;
-                                   ShowScreen();
-                                 }
-                                 IVideoMotor::mi_this->Show(Id(), *mh_spRenVideo, m_sizeVideo,
-                                                            "PageSpecialOffer", m_ruleGameAll->m_wuboAdId,
-                                                            false, m_ruleGameAll->m_urlVideo,
-                                                            Ads::EAdUnitType::_GAME_LIST,
-                                                            {this,
-                                                             [this] {
-                                                               mh_spRenScreen->GetNode().SetActive(false);
-                                                               mh_spRenVideo->GetNode().SetActive(true);
-                                                             }},
-                                                            {this, &Detail::ShowScreen});
-                               }});
+  LoadPicture(m_ruleGameAll->m_urlScreenHorizontal,
+              {this, [this, showing](const Sprite& picture) {
+                 if (showing != m_showing) return;
+                 if (picture) {
+                   mr_textureScreen = picture;
+                   ShowScreen();
+                 }
+                 IVideoMotor::mi_this->Show(Id(), *mh_spRenVideo, m_sizeVideo, "PageSpecialOffer",
+                                            m_ruleGameAll->m_wuboAdId, false, m_ruleGameAll->m_urlVideo,
+                                            Ads::EAdUnitType::_GAME_LIST,
+                                            {this,
+                                             [this] {
+                                               mh_spRenScreen->GetNode().SetActive(false);
+                                               mh_spRenVideo->GetNode().SetActive(true);
+                                             }},
+                                            {this, &Detail::ShowScreen});
+               }});
 }
 
 void Detail::LayOutChip(TextRenderer& text, SpriteRenderer& fon, float pixelPerUnit) {

@@ -10,6 +10,7 @@
 #include "service/core/net/net_request.h"
 #include "service/offers/special_offer.h"
 #include "service/views/ads/view_ad_units.h"
+#include "service/views/kit/db_texture.h"
 #include "service/views/kit/locales.h"
 #include "service/views/kit/view_resources.h"
 #include "service/views/kit/views_parent.h"
@@ -94,6 +95,11 @@ void AViewGo::IsParentControl(DL_OnDone onCancel, DL_OnDone onReDirect) {
                                SetActive_On();
                                onReDirect();
                              }});
+}
+
+void LoadPicture(const std::string& fileName, Callback<Sprite> onLoad) {
+  if (fileName.empty() || !dbTexture::mi_this) return onLoad({});
+  dbTexture::mi_this->LoadMax(fileName, std::move(onLoad));
 }
 
 void AViewGo::OpenURLMarket(const std::string& urlClick) {

@@ -36,6 +36,9 @@ class AViewGo : public AView, public IAViewGo {
   EPageType me_pageType = EPageType::_MENU;
 };
 
+/// From the image cache, or else its server. A game without that picture answers null at once.
+void LoadPicture(const std::string& fileName, Callback<Sprite> onLoad);
+
 /// The wrapped present in the middle of a page that has no games to show.
 void SetEmptyPicture(SpriteRenderer& empty, bool isPortrait);
 

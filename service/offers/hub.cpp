@@ -103,13 +103,11 @@ Routine MainPanel::HideSlide(DL_OnDone onDone) {
 void MainPanel::SetTextureIconSpecialOffer(const std::string& urlScreenSquare) {
   m_isSpecialOffer = true;
   mh_butSpecialOffer->GetNode().SetActive(true);
-  IdbTexture* const cache = dbTexture::mi_this.Get();
-  if (!cache) return;
-  cache->LoadMax(urlScreenSquare, {this, [this](const Sprite& texture) {
-                                     if (!texture) return;
-                                     m_texture2DSpecialOffer = texture;
-                                     ApplySpecialOfferIfReady();
-                                   }});
+  LoadPicture(urlScreenSquare, {this, [this](const Sprite& texture) {
+                                  if (!texture) return;
+                                  m_texture2DSpecialOffer = texture;
+                                  ApplySpecialOfferIfReady();
+                                }});
 }
 
 void MainPanel::ApplySpecialOfferIfReady() {

@@ -50,10 +50,12 @@ std::pair<Ref<IScrollRowOrItem>, Item::DL_LoadTextureWWW> Item::Init(RuleGame ru
   mh_spRenIcon = GetNode().AddComponent<SpriteRenderer>();
   mh_spRenIcon->material.cornerRadius = cornerRadius;
   m_ruleItem = std::move(rule);
-  mr_texture2D = dbTexture::mi_this->LoadLocal(m_ruleItem->m_urlScreenHorizontal);
+  const std::string& url = m_ruleItem->m_urlScreenHorizontal;
+  if (!url.empty()) mr_texture2D = dbTexture::mi_this->LoadLocal(url);
   mh_collider = GetNode().AddComponent<BoxCollider2D>();
   mh_collider->isTrigger = true;
   mh_collider->SetEnabled(false);
+  if (url.empty()) mr_texture2D = DefaultWide();
   if (mr_texture2D) return {this, {}};
   return {this, {this, &Item::LoadTextureWWW}};
 }
@@ -204,12 +206,11 @@ void LikeGameItem::Init(RuleGame rule) {
   m_textureIconApp = DefaultSquare();
   if (__SetTexture) __SetTexture();
   SetLanguage();
-  dbTexture::mi_this->LoadMax(m_ruleGamesAll->m_urlScreenSquare,
-                              {this, [this, showing](const Sprite& texture) {
-                                 if (showing != m_showing || !texture) return;
-                                 m_textureIconApp = texture;
-                                 if (__SetTexture) __SetTexture();
-                               }});
+  LoadPicture(m_ruleGamesAll->m_urlScreenSquare, {this, [this, showing](const Sprite& texture) {
+                                                    if (showing != m_showing || !texture) return;
+                                                    m_textureIconApp = texture;
+                                                    if (__SetTexture) __SetTexture();
+                                                  }});
 }
 
 void LikeGameItem::SetLanguage() {

@@ -196,14 +196,13 @@ void ViewGoSpecialOffer::Show() {
   const unsigned opening = ++m_opening;
   m_isScreenAnswered = false;
   m_routine = StartFreeRoutine(Open(opening));
-  dbTexture::mi_this->LoadMax(m_ruleOffer->m_urlScreenHorizontal,
-                              {this, [this, opening](const Sprite& texture) {
-                                 if (opening != m_opening) return;
-                                 m_isScreenAnswered = true;
-                                 if (!texture) return;
-                                 m_textureScreen = texture;
-                                 if (__SetScreen) __SetScreen();
-                               }});
+  LoadPicture(m_ruleOffer->m_urlScreenHorizontal, {this, [this, opening](const Sprite& texture) {
+                                                     if (opening != m_opening) return;
+                                                     m_isScreenAnswered = true;
+                                                     if (!texture) return;
+                                                     m_textureScreen = texture;
+                                                     if (__SetScreen) __SetScreen();
+                                                   }});
 }
 
 Routine ViewGoSpecialOffer::Open(unsigned opening) {
