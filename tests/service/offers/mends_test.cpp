@@ -23,11 +23,6 @@ constexpr char kTwoGames[] = R"({"G": {"RD": "https://example.org/"},
      "iS": {"S": "seven_s.png", "H": "seven_h.png"}},
     {"Y": "8_a", "C": "details?id=a.eight", "T": "Eight", "iS": {"S": "eight_s.png", "H": "eight_h.png"}}]}]})";
 
-std::string Png() {
-  const Bitmap picture{8, 8, std::vector<Pixel>(64, {255, 111, 102, 255})};
-  return picture.EncodePng();
-}
-
 const Sprite& SpriteOf(std::string_view path) {
   return ViewNode(path).GetComponent<SpriteRenderer>()->sprite;
 }
@@ -38,14 +33,8 @@ Node& Tile(int index) {
 
 class Mends : public OffersTest {
  protected:
-  /// `exception` answers one picture otherwise.
   void Start(const char* reply, const std::string& exception = "", const StandIn::Reply& otherwise = {}) {
-    DataFolder::Set(data.Path());
-    for (const char* path : {"/api/init", "/stat/init/"}) servers.Answer(path, {reply});
-    servers.Answer("/images/", {.body = Png()});
-    if (!exception.empty()) servers.Answer(exception, otherwise);
-    UseServers(servers);
-    StartService();
+    StartWith(reply, exception, otherwise);
     ShowBar();
   }
   /// The video player hides a video that it cannot play within a frame, so each frame counts.

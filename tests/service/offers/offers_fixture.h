@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/input.h"
 #include "engine/platform/open_address.h"
+#include "engine/render/bitmap.h"
 #include "service/core/ads/scenario_game_offer.h"
 #include "service/core/build_config.h"
 #include "service/facade/facade.h"
@@ -34,6 +35,12 @@ class OffersTest : public testing::Test {
 
   /// The stand-in's six games, of which the duck and the cupcake are installed.
   void StartOnline();
+  /// With that configuration, and the same small picture for every name but `exception`.
+  void StartWith(const char* reply, const std::string& exception = "", const StandIn::Reply& otherwise = {});
+  static std::string Png() {
+    const Bitmap picture{8, 8, std::vector<Pixel>(64, {255, 111, 102, 255})};
+    return picture.EncodePng();
+  }
   /// Presses, moves the finger by `by` pixels over some frames, and lifts it.
   static void Drag(Vec2 from, Vec2 by);
   static Vec2 PixelOf(std::string_view path);
@@ -96,4 +103,14 @@ inline std::vector<std::string> OffersTest::Clicks() const {
     clicks.push_back(request.Field("AdTypeId").value_or("?") + " " + request.Field("WuboAdId").value_or("?"));
   }
   return clicks;
+}
+
+inline void OffersTest::StartWith(const char* reply, const std::string& exception,
+                                  const StandIn::Reply& otherwise) {
+  DataFolder::Set(data.Path());
+  for (const char* path : {"/api/init", "/stat/init/"}) servers.Answer(path, {reply});
+  servers.Answer("/images/", {.body = Png()});
+  if (!exception.empty()) servers.Answer(exception, otherwise);
+  UseServers(servers);
+  StartService();
 }

@@ -36,11 +36,6 @@ const Sprite& SpriteOf(std::string_view path) {
   return ViewNode(path).GetComponent<SpriteRenderer>()->sprite;
 }
 
-std::string Png() {
-  const Bitmap picture{8, 8, std::vector<Pixel>(64, {255, 111, 102, 255})};
-  return picture.EncodePng();
-}
-
 TEST_F(Pages, EachOpensScrollsAndClosesByTouchAndOnlyAFullPageHoldsTheGame) {
   StartOnline();
   ShowBar();
