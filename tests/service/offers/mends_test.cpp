@@ -156,6 +156,17 @@ TEST_F(Mends, MissingPicturesLeaveThePresentsInPlace) {
   EXPECT_TRUE(IsShown("offers/featured/panel/install"));
 }
 
+TEST_F(Mends, AServersAddressThatIsNoWebPageIsNotOpened) {
+  Start(R"({"G": {"RD": "file:///home/"}, "L": [{"cat": 1, "r": 6, "appid": [7]}],
+            "Q": [{"A": 3, "R": [{"Y": "7_a", "C": "details?id=a.seven", "iS": {"S": "s.png"}}]}]})");
+  Open(kFeatured);
+  StepOnline(3.5f + kGrowSeconds);
+  Tap("offers/featured/panel/install");
+  PassGate();
+  EXPECT_THAT(opened, IsEmpty());
+  EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Refused to open")));
+}
+
 /// Each way of being open when the layer is reset.
 class ResetOn : public Mends, public testing::WithParamInterface<int> {};
 
