@@ -90,6 +90,21 @@ TEST_F(Pages, EachOpensScrollsAndClosesByTouchAndOnlyAFullPageHoldsTheGame) {
   EXPECT_TRUE(ReachesGame({640, 300}));
 }
 
+TEST_F(Pages, TheFeaturedTrailerComesFromTheVideoServerAndTakesTheScreenshotsPlace) {
+  StartOnline();
+  ShowBar();
+  Tap(kFeatured);
+  StepOnline(kSlideSeconds + kGrowSeconds);
+  // The video is decoded beside the game, in real time.
+  for (int turn = 0; turn < 300 && !IsShown("offers/featured/panel/video"); ++turn) {
+    StepOnline(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(IsShown("offers/featured/panel/video"));
+  EXPECT_FALSE(IsShown("offers/featured/panel/screen"));
+  EXPECT_EQ(servers.Requests("/videos/rocket.mp4").size(), 1u);
+}
+
 TEST_F(Pages, TilesLoadOneAfterAnotherAndAreKept) {
   DataFolder::Set(data.Path());
   constexpr char kReply[] = R"({"L": [{"cat": 1, "r": 3, "appid": [1, 2, 3]}],
