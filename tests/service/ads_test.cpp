@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/platform/open_address.h"
 #include "engine/render/text_renderer.h"
+#include "engine/video/video_player.h"
 #include "service/core/ads/thread_timer.h"
 #include "service/core/build_config.h"
 #include "service/facade/facade.h"
@@ -394,6 +397,30 @@ TEST_F(PluginAds, ALongListOfCreativesWithoutPicturesEndsWithoutADeepStack) {
   }
   Start(fmt::format(R"({{"Q":[{{"A":0,"R":[{}]}},{{"A":1,"R":[{}]}}]}})", rules, rules));
   EXPECT_EQ(Ads().IsInterstitialReady(), EAdUnitStatus::_FAILED);
+}
+
+}  // namespace
+}  // namespace Wubo
+
+namespace Wubo {
+namespace {
+
+TEST(LoadingView, PlaysItsClipOnBlackAndThenLetsTheGameGoOn) {
+  StartService();
+  std::vector<std::string> heard;
+  const auto note = [&](std::string name) { return [&heard, name] { heard.push_back(name); }; };
+  IWuboMain::mi_this->ShowLoading(note("before"), note("after"), {}, note("closed"));
+  bool isClipPlaying = false;
+  // At a display's pace, so that the clip is ready when it would be.
+  for (int frame = 0; frame < 3 * Time::kFramesPerSecond; ++frame) {
+    StepFrames();
+    std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));
+    isClipPlaying |= ViewNode("loading/clip").IsActiveInHierarchy() &&
+                     ViewNode("video").GetComponent<VideoPlayer>()->IsPlaying();
+  }
+  EXPECT_TRUE(isClipPlaying);
+  EXPECT_THAT(heard, ElementsAre("before", "after", "closed"));
+  EXPECT_FALSE(ViewNode("loading").IsActive());
 }
 
 }  // namespace

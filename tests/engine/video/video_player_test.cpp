@@ -3,6 +3,7 @@
 #include <fstream>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/audio_device.h"
 #include "tests/support/real_time.h"
@@ -25,6 +26,14 @@ class Video : public testing::Test {
     player->OnError = [this](const std::string& reason) { errors.push_back(reason); };
   }
 
+  /// As a display paces the frames: the decoder has the time that it would have.
+  static void PlayInRealTime(float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / Time::kStep); ++frame) {
+      StepFrames();
+      std::this_thread::sleep_for(std::chrono::duration<float>(Time::kStep));
+    }
+  }
+
   void WaitForNotice() {
     WaitInRealTime([&] {
       StepFrames();
@@ -36,7 +45,7 @@ class Video : public testing::Test {
   float Loudness(AudioDevice& device, float seconds) {
     std::vector<float> mix;
     for (int frame = 0; frame < static_cast<int>(seconds / Time::kStep); ++frame) {
-      StepFrames();
+      PlayInRealTime(Time::kStep);
       const auto step = device.Render(static_cast<int>(Time::kStep * AudioDevice::kLoopbackSampleRate));
       mix.insert(mix.end(), step.begin(), step.end());
     }
@@ -67,9 +76,22 @@ TEST_F(Video, PlaysItsFramesWithItsSoundUnlessMuted) {
   EXPECT_TRUE(player->IsPlaying());
 
   // Three seconds long, and not looping.
-  StepSeconds(1.5f);
+  PlayInRealTime(2);
   EXPECT_FALSE(player->IsPlaying());
+  EXPECT_NEAR(player->TimePlayed(), 3, 0.1);
   EXPECT_EQ(prepared, 1);
+}
+
+TEST_F(Video, AClipOfTheContentLoopsWithoutSound) {
+  player->isLooping = true;
+  player->PrepareResource("Wubo/Views/loading.webm");
+  WaitForNotice();
+  ASSERT_EQ(prepared, 1) << testing::PrintToString(errors);
+  EXPECT_EQ(player->Picture().PixelSize(), Vec2(360, 360));
+  player->Play();
+  PlayInRealTime(2);
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_NEAR(player->TimePlayed(), 2, 0.1);
 }
 
 TEST_F(Video, WhatIsNoVideoGivesTheErrorNotice) {
@@ -92,7 +114,7 @@ TEST_F(Video, AHalfVideoStopsWithoutAFault) {
   player->PrepareBytes(whole.substr(0, whole.size() / 3));
   WaitForNotice();
   player->Play();
-  StepSeconds(4);
+  PlayInRealTime(4);
   EXPECT_FALSE(player->IsPlaying());
 }
 
