@@ -95,7 +95,12 @@ TEST_F(Video, AClipOfTheContentLoopsWithoutSound) {
 }
 
 TEST_F(Video, WhatIsNoVideoGivesTheErrorNotice) {
-  for (const std::string& bytes : {std::string("garbage"), std::string(), std::string(4096, '\0')}) {
+  // A server's bytes never lead the decoder to a file or to another address.
+  const std::string playlist =
+      "#EXTM3U\n#EXT-X-TARGETDURATION:3\n#EXTINF:3,\nfile://" + Sample().string() + "\n";
+  const std::string concatenation = "ffconcat version 1.0\nfile '" + Sample().string() + "'\n";
+  for (const std::string& bytes :
+       {std::string("garbage"), std::string(), std::string(4096, '\0'), playlist, concatenation}) {
     prepared = 0;
     errors.clear();
     player->PrepareBytes(bytes);
