@@ -389,6 +389,12 @@ TEST_F(PluginAds, AHouseRewardGivesWayToTheNextRule) {
   EXPECT_EQ(Ads().RewardIsReady(), EAdUnitStatus::_READY);
 }
 
+TEST_F(PluginAds, AHousePictureWithoutAnExtensionIsAskedForByItsName) {
+  Start(R"({"Q":[{"A":0,"R":[{"U":1,"A":0,"L":1,"B":[{"Y":"x","I":"duck","S":"duck.png"}]}]}]})");
+  StepOnlineUntil([&] { return !servers.Requests("/images/").empty(); }, 5);
+  EXPECT_EQ(servers.Requests("/images/").at(0).path, "/images/duck");
+}
+
 TEST_F(PluginAds, ALongListOfCreativesWithoutPicturesEndsWithoutADeepStack) {
   // Each fails as soon as it loads.
   std::string rules;
