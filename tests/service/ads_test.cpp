@@ -117,6 +117,13 @@ TEST_F(HouseAds, AnInterstitialComesBetweenTwoLevelsAndCloses) {
   // The close button is not there until the rule's seconds have passed.
   TapView(ViewNode("interstitial/corner/close"));
   EXPECT_TRUE(IsInterstitialUp());
+
+  // A tap on the advertisement asks the gate; turned away there, the advertisement is as it was.
+  TapView(ViewNode("interstitial/band/installRound"));
+  ASSERT_TRUE(IsGateOpen());
+  CloseGate();
+  EXPECT_TRUE(IsInterstitialUp());
+  EXPECT_THAT(servers.Requests("/ETClick"), IsEmpty());
   StepSeconds(3);
   TapView(ViewNode("interstitial/corner/close"));
   StepOnlineUntil([&] { return !heard.empty() && heard.back() == "next level"; }, 10);
@@ -129,6 +136,16 @@ TEST_F(HouseAds, AnInterstitialComesBetweenTwoLevelsAndCloses) {
   StepOnline(5);
   EXPECT_THAT(heard, ElementsAre("status 4", "next level"));
   EXPECT_THAT(Shown(), SizeIs(1));
+}
+
+TEST_F(HouseAds, WithoutRoomForABannerNoneShows) {
+  plugin.bannerPixels = 0;
+  Start();
+  Ads().BannerShow();
+  StepOnline(3);
+  EXPECT_FALSE(IsBannerUp());
+  TapPixel({640, 5});
+  EXPECT_FALSE(IsGateOpen());
 }
 
 TEST_F(HouseAds, WithBrokenPicturesTheGameGoesOn) {
