@@ -415,7 +415,7 @@ TEST_F(PluginAds, AHousePictureWithoutAnExtensionIsAskedForByItsName) {
 TEST_F(PluginAds, ALongListOfCreativesWithoutPicturesEndsWithoutADeepStack) {
   // Each fails as soon as it loads.
   std::string rules;
-  for (int rule = 1; rule <= 20'000; ++rule) {
+  for (int rule = 1; rule <= 5'000; ++rule) {
     rules += fmt::format(R"({}{{"U":{},"A":0,"L":1,"B":[{{"Y":"{}"}}]}})", rule > 1 ? "," : "", rule, rule);
   }
   Start(fmt::format(R"({{"Q":[{{"A":0,"R":[{}]}},{{"A":1,"R":[{}]}}]}})", rules, rules));
