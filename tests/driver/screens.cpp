@@ -51,6 +51,7 @@ void PassGate(Child& child) {
 }  // namespace
 
 bool PhotographScreens(RunOptions options) try {
+  if (options.shots.empty()) throw std::runtime_error("it needs --shots DIR");
   const std::filesystem::path folder = options.shots;
   const auto save = [&](const std::string& name) {
     Offscreen::Save(folder / fmt::format("{}x{}-{}.png", options.width, options.height, name));
