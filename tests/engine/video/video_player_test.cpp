@@ -82,7 +82,7 @@ TEST_F(Video, PlaysItsFramesWithItsSoundUnlessMuted) {
   EXPECT_EQ(prepared, 1);
 }
 
-TEST_F(Video, AClipOfTheContentLoopsWithoutSound) {
+TEST_F(Video, AClipOfTheContentLoopsAndPauses) {
   player->isLooping = true;
   player->PrepareResource("Wubo/Views/loading.webm");
   WaitForNotice();
@@ -92,6 +92,14 @@ TEST_F(Video, AClipOfTheContentLoopsWithoutSound) {
   PlayInRealTime(2);
   EXPECT_TRUE(player->IsPlaying());
   EXPECT_NEAR(player->TimePlayed(), 2, 0.1);
+
+  player->Pause();
+  PlayInRealTime(0.5f);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_NEAR(player->TimePlayed(), 2, 0.1);
+  player->Play();
+  PlayInRealTime(0.5f);
+  EXPECT_NEAR(player->TimePlayed(), 2.5, 0.1);
 }
 
 TEST_F(Video, WhatIsNoVideoGivesTheErrorNotice) {
