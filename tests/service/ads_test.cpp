@@ -17,8 +17,10 @@
 namespace Wubo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 /// The house advertisements of the stand-in's samples, seen on the screen.
@@ -162,17 +164,6 @@ TEST_F(HouseAds, WithBrokenPicturesTheGameGoesOn) {
               testing::UnorderedElementsAre("101_ad", "102_ad", "103_ad", "104_ad", "105_ad", "106_ad"));
 }
 
-}  // namespace
-}  // namespace Wubo
-
-namespace Wubo {
-namespace {
-
-using testing::Contains;
-using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
-
 /// The outside networks' advertisements, as the scripted plug-in gives them.
 class PluginAds : public testing::Test {
  protected:
@@ -257,7 +248,7 @@ TEST_F(PluginAds, BannersFollowTheirRulesInOrderAndWithinTheirLimits) {
   Report(kBanner, &SDK::Platforms::IOnClientAdUnit::OnShowing);
   StepOnline(5.5f);
   EXPECT_THAT(CallsOf(kOtherBanner), ElementsAre("Load"));
-  EXPECT_THAT(servers.Requests("/ETShow"), testing::SizeIs(2));
+  EXPECT_THAT(servers.Requests("/ETShow"), SizeIs(2));
   for (const auto& show : servers.Requests("/ETShow")) EXPECT_EQ(show.Field("AdNetworkId"), "3");
 
   // A click ends the banner at the next second; an unlimited rule goes on for ever.
@@ -266,8 +257,8 @@ TEST_F(PluginAds, BannersFollowTheirRulesInOrderAndWithinTheirLimits) {
     Report(kOtherBanner, &SDK::Platforms::IOnClientAdUnit::OnClicked);
     StepOnline(1.1f);
   }
-  EXPECT_THAT(CallsOf(kOtherBanner), testing::SizeIs(1 + 3 * 4));
-  EXPECT_THAT(servers.Requests("/ETClick"), testing::SizeIs(3));
+  EXPECT_THAT(CallsOf(kOtherBanner), SizeIs(1 + 3 * 4));
+  EXPECT_THAT(servers.Requests("/ETClick"), SizeIs(3));
 }
 
 TEST_F(PluginAds, KidsModeNeverShowsABannerAndAFullViewStopsItsTurns) {
@@ -316,7 +307,7 @@ TEST_F(PluginAds, AFailedNetworkIsLockedOutAndItsRulesPassedOver) {
   // Only this network's failures are told to the tracker.
   StepOnline(1);
   const auto failures = servers.Requests("/ETLoadFailed");
-  ASSERT_THAT(failures, testing::SizeIs(1));
+  ASSERT_THAT(failures, SizeIs(1));
   EXPECT_EQ(failures[0].Field("AdNetworkId"), "3");
   EXPECT_EQ(failures[0].Field("ErrorType"), "3");
   EXPECT_EQ(Ads().IsInterstitialReady(), EAdUnitStatus::_FAILED);
@@ -384,7 +375,7 @@ TEST_F(PluginAds, RewardsFollowTheDailyLimitsThatTheServerSets) {
   StepOnline(1);
   EXPECT_THAT(heard, ElementsAre("before", "after", "true gems 5"));
   const auto rewards = servers.Requests("/ETReward");
-  ASSERT_THAT(rewards, testing::SizeIs(1));
+  ASSERT_THAT(rewards, SizeIs(1));
   EXPECT_EQ(rewards[0].Field("Tag"), "shop");
   EXPECT_EQ(rewards[0].Field("RewardIgnore"), "1");
 
@@ -401,7 +392,7 @@ TEST_F(PluginAds, AHouseRewardGivesWayToTheNextRule) {
   Start(R"({"R":{"D":-1},"Q":[{"A":2,"R":[{"U":1,"A":0,"L":1,"B":[{"Y":"x","I":"duck.png","S":"duck.png"}]},
                                          {"U":2,"A":3,"L":-1}]}]})");
   StepOnlineUntil([&] { return !CallsOf(kReward).empty(); }, 5);
-  EXPECT_THAT(servers.Requests("/images/"), testing::SizeIs(2));
+  EXPECT_THAT(servers.Requests("/images/"), SizeIs(2));
   Report(kReward, &SDK::Platforms::IOnClientAdUnit::OnLoaded);
   EXPECT_EQ(Ads().RewardIsReady(), EAdUnitStatus::_READY);
 }
@@ -421,12 +412,6 @@ TEST_F(PluginAds, ALongListOfCreativesWithoutPicturesEndsWithoutADeepStack) {
   Start(fmt::format(R"({{"Q":[{{"A":0,"R":[{}]}},{{"A":1,"R":[{}]}}]}})", rules, rules));
   EXPECT_EQ(Ads().IsInterstitialReady(), EAdUnitStatus::_FAILED);
 }
-
-}  // namespace
-}  // namespace Wubo
-
-namespace Wubo {
-namespace {
 
 TEST(LoadingView, PlaysItsClipOnBlackAndThenLetsTheGameGoOn) {
   StartService();
