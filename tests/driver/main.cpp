@@ -5,6 +5,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/scene/world.h"
 #include "tests/driver/bench.h"
+#include "tests/driver/screens.h"
 #include "tests/driver/scripted_child.h"
 
 namespace {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) try {
   float monkeySeconds = 60;
   monkey->add_option("--seconds", monkeySeconds, "Game seconds of mashing");
   auto* trip = commands.add_subcommand("trip", "Play from the start through the whole shopping list");
+  auto* screens = commands.add_subcommand("screens", "Save a picture of each service screen into --shots");
   auto* picture = commands.add_subcommand("picture", "Save a picture of a template");
   picture->add_option("TEMPLATE", names)->required()->expected(1);
   std::filesystem::path pictureFile;
@@ -70,6 +72,7 @@ int main(int argc, char** argv) try {
   bool allWell = true;
   for (; seeds > 0; --seeds, ++options.seed) {
     if (*picture) SavePicture(names.front(), pictureFile, options);
+    if (*screens) allWell &= PhotographScreens(options);
     if (*trip) allWell &= PlayTrip(options);
     if (*bench) allWell &= Bench(LevelsNamed(names), options);
     if (*play || *monkey) {
