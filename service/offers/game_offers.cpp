@@ -188,6 +188,9 @@ void GameOffers::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_On
 
 void GameOffers::Hide(DL_OnDone onClosed) {
   if (!GetNode().IsActive() || !mi_viewActive) return onClosed();
+  // The game may leave while the settings or their gate, opened from the bar, are up: they go with the bar,
+  // and give the game back its touch and its sound first.
+  if (ISettings::mi_this) ISettings::mi_this->Cancel();
   mi_viewActive->Hide({this, [this, onClosed] {
                          WuboViews::CameraWuboAds(EButtonResponse::_YES);
                          if (ISettings::mi_this) ISettings::mi_this->Set({});

@@ -56,6 +56,21 @@ TEST_F(Bar, HidingSlidesItOutBeforeItAnswersAndCallsNoneOfTheGamesCallbacks) {
   EXPECT_FALSE(IsShown("offers/hub"));
 }
 
+TEST_F(Bar, LeavingWhileTheGateIsUpClosesItAndGivesTheGameItsTouchBack) {
+  StartService();
+  ShowBar();
+  Tap("offers/hub/bar/slide/settings");
+  StepSeconds(kSlideSeconds);
+  ASSERT_TRUE(IsGateOpen());
+  Ads().GameOfferHide(Note("closed"));
+  StepSeconds(1);
+  EXPECT_FALSE(IsGateOpen());
+  EXPECT_FALSE(IsShown("settings"));
+  EXPECT_FALSE(IsShown("offers/hub"));
+  EXPECT_THAT(told, ElementsAre("before", "after", "closed"));
+  EXPECT_TRUE(ReachesGame({640, 300}));
+}
+
 TEST_F(Bar, AResetClosesItAtOnceAndItComesBackWithTheNextShow) {
   StartService();
   ShowBar();
