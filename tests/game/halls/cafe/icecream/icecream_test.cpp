@@ -59,7 +59,7 @@ class Icecream : public LevelTest<KafeIcecream_General> {
 };
 
 TEST_F(Icecream, ThreeIcecreamsOfOnePickAStepGoToTheCafeInTheOrderMadeAndTickTheTasksInTurn) {
-  const std::vector<std::vector<int>> made{{3, 0, 1, 5}, {0, 4, 3, 0}, {1, 1, 0, 3}};
+  const std::vector<std::vector<int>> made{{3, 0, 1, 5}, {0, 3, 3, 0}, {1, 1, 0, 3}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_THAT(HandedOver(), testing::IsEmpty());
     Make(made[i]);
