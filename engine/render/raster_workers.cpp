@@ -23,7 +23,11 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 }  // namespace
 
 RasterJob::RasterJob(ArtworkPtr art, float scale)
-    : _scale(scale), _task([art = std::move(art), scale] { return Rasterise(*art, scale); }) {}
+    : _scale(scale), _art(std::move(art)), _task([this] {
+        // Let go of the artwork before the result is ready, so that its owner may drop it at once.
+        const ArtworkPtr art = std::move(_art);
+        return Rasterise(*art, _scale);
+      }) {}
 
 void RasterJob::Run() {
   if (!_begun.test_and_set()) _task();

@@ -30,6 +30,7 @@ class RasterJob {
 
  private:
   float _scale;
+  ArtworkPtr _art;  ///< Until the job runs.
   std::packaged_task<Result()> _task;
   std::future<Result> _result = _task.get_future();
   std::atomic_flag _begun;
