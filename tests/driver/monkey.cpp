@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "game/framework/buttons/button.h"
+#include "game/framework/celebration/celebration.h"
 #include "game/framework/touch/touch_controller.h"
 #include "service/views/kit/wubo_views.h"
 
@@ -100,6 +101,9 @@ class Monkey {
   std::array<Finger, 3> _fingers;
 };
 
+/// A celebration that Back started leaves without a result, so the mashing goes on until it has left.
+bool IsCelebrating() { return Common_Complete::instanse && Common_Complete::instanse->IsPlaying(); }
+
 }  // namespace
 
 void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std::uint64_t seed) {
@@ -107,7 +111,7 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
   Monkey monkey(seed);
   auto level = GameMainClass::instance;
   const double end = Time::RealNow() + seconds;
-  while (Time::RealNow() < end || !level || level->IsSceneChange()) {
+  while (Time::RealNow() < end || !level || level->IsSceneChange() || IsCelebrating()) {
     if (Application::ExitStatus()) throw GameHasQuit();
     if (!level && GameMainClass::instance) {
       monkey.LiftAll();
