@@ -14,8 +14,8 @@
 
 REGISTER_COMPONENT(ClothShoes_BoxLid, Component, _objectAnimation);
 REGISTER_COMPONENT(ClothShoes_BoxShoes, Common_Item, _jellyExt, _spriteRenderer);
-REGISTER_COMPONENT(ClothShoes_Box, Component, _transform, _tutorialPoint, _touchObject, _lid, _shoes, _jellyWrong,
-                   _shakeRight);
+REGISTER_COMPONENT(ClothShoes_Box, Component, _transform, _tutorialPoint, _touchObject, _lid, _shoes,
+                   _jellyWrong, _shakeRight);
 REGISTER_COMPONENT(ClothShoes_BoxesController, Component, _boxes, _shoesSprite);
 
 namespace {
@@ -83,7 +83,8 @@ void ClothShoes_Box::SetCheckResult(bool isright) {
 
 bool ClothShoes_Box::IsAtRest(std::string_view animKey) const {
   const auto& animation = *_lid->_objectAnimation;
-  return animation.AnimationState() == ObjectAnimation::ANIMATION_STATE::stop && animation.CompleteKey() == animKey;
+  return animation.AnimationState() == ObjectAnimation::ANIMATION_STATE::stop &&
+         animation.CompleteKey() == animKey;
 }
 
 void ClothShoes_Box::OnTouch_Down(Ref<TouchObject>, const Touches&) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -82,8 +82,8 @@ class ClothShoes_Box : public Component, public ITouchObject_Down {
   int _sid = 0;
 };
 
-/// The memory game: deals a pair of shoes to each two boxes, shows them all once, and then lets the child open
-/// two at a time. A found pair stays open, and flies to its task if it has one.
+/// The memory game: deals a pair of shoes to each two boxes, shows them all once, and then lets the child
+/// open two at a time. A found pair stays open, and flies to its task if it has one.
 class ClothShoes_BoxesController : public Component {
  public:
   using actionBoxesController = Callback<>;

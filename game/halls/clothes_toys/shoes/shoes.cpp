@@ -72,5 +72,6 @@ void ClothShoes_General::OnBoxesController_Complete() {
 }
 
 void ClothShoes_General::onDestroy() {
-  if (TutorialController::instance) TutorialController::instance->_finger->OnTutorialFinger_Show.Unsubscribe(this);
+  if (TutorialController::instance)
+    TutorialController::instance->_finger->OnTutorialFinger_Show.Unsubscribe(this);
 }

@@ -39,7 +39,8 @@ class Shoes : public LevelTest<ClothShoes_General> {
 
   std::vector<int> Listed() const {
     std::vector<int> sids;
-    for (const auto& task : level->_panelTasks->GetItems<ClothShoes_ScrollItem_Task>()) sids.push_back(task->Sid());
+    for (const auto& task : level->_panelTasks->GetItems<ClothShoes_ScrollItem_Task>())
+      sids.push_back(task->Sid());
     return sids;
   }
   int Unlisted() const {
@@ -80,7 +81,8 @@ TEST_F(Shoes, EachPairOfNeighbouringBoxesHoldsALeftAndARightShoeOfOneKind) {
 TEST_F(Shoes, AllBoxesShowTheirShoesForTwoSecondsBeforeTheGameBegins) {
   EXPECT_FALSE(CanTouch(InPlay().front()));
   const auto lidsUp = [this] {
-    return std::ranges::all_of(InPlay(), [](const auto& box) { return box->_lid->GetNode().LocalScale().y < -1; });
+    return std::ranges::all_of(InPlay(),
+                               [](const auto& box) { return box->_lid->GetNode().LocalScale().y < -1; });
   };
   child.WaitUntil([this] { return heard.Count(AVoice::v30_Find_a_match) == 1; }, 5);
   EXPECT_TRUE(lidsUp());
