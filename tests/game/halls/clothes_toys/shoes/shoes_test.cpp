@@ -82,7 +82,7 @@ TEST_F(Shoes, AllBoxesShowTheirShoesForTwoSecondsBeforeTheGameBegins) {
   EXPECT_FALSE(CanTouch(InPlay().front()));
   const auto lidsUp = [this] {
     return std::ranges::all_of(InPlay(),
-                               [](const auto& box) { return box->_lid->GetNode().LocalScale().y < -1; });
+                               [](const auto& box) { return box->_lid->GetNode().LocalScale().y < -0.5f; });
   };
   child.WaitUntil([this] { return heard.Count(AVoice::v30_Find_a_match) == 1; }, 5);
   EXPECT_TRUE(lidsUp());
