@@ -50,7 +50,8 @@ void ClothDressing_CharacterMound::Show(actionObjectAnimation onActionComplete) 
   _objectAnimation->Play({this, &ClothDressing_CharacterMound::OnShow_Complete}, "show");
 }
 
-void ClothDressing_CharacterMound::OnShow_Complete(Ref<ObjectAnimation> animation, Ref<ObjectAnimation_Point> point) {
+void ClothDressing_CharacterMound::OnShow_Complete(Ref<ObjectAnimation> animation,
+                                                   Ref<ObjectAnimation_Point> point) {
   if (_dress && _dress->IsInHanger()) _dress->_jellyExt->Play();
   _onActionComplete(animation, point);
 }
@@ -68,7 +69,9 @@ void ClothDressing_Character::Init(CHARACTER characterType) {
   }
 }
 
-void ClothDressing_Character::PlayIdle() { _animatorPlayer->Play(AnimatorClip{.namesrandom = std::string(kIdleClips)}); }
+void ClothDressing_Character::PlayIdle() {
+  _animatorPlayer->Play(AnimatorClip{.namesrandom = std::string(kIdleClips)});
+}
 
 void ClothDressing_Character::PlayWalk(const std::string& clip) {
   if (_animatorPlayer->ClipName() != clip) _animatorPlayer->Play(clip);
@@ -90,7 +93,8 @@ void ClothDressing_Character::Show(int cid, float delay, actionCharacter onActio
   }
   _onActionComplete = std::move(onActionComplete);
   _objectAnimation->GetPoint(kDelayedPoint)->_delay = delay;
-  _objectAnimation->Play({this, [this](Ref<ObjectAnimation>, Ref<ObjectAnimation_Point> point) {
+  _objectAnimation->Play({this,
+                          [this](Ref<ObjectAnimation>, Ref<ObjectAnimation_Point> point) {
                             Turn(point);
                             PlayWalk("walk_1");
                           }},
@@ -106,7 +110,8 @@ void ClothDressing_Character::OnShow_Complete(Ref<ObjectAnimation>, Ref<ObjectAn
 void ClothDressing_Character::Hide(actionCharacter onActionComplete) {
   _onActionComplete = std::move(onActionComplete);
   _objectAnimation->GetPoint(kDelayedPoint)->_delay = 0;
-  _objectAnimation->Play({this, [this](Ref<ObjectAnimation>, Ref<ObjectAnimation_Point> point) {
+  _objectAnimation->Play({this,
+                          [this](Ref<ObjectAnimation>, Ref<ObjectAnimation_Point> point) {
                             Turn(point);
                             PlayWalk("walk_3_clothes");
                           }},

@@ -64,7 +64,8 @@ void ClothDressing_Dress::onItemAnim_BackComplete() {
 void ClothDressing_Hanger::Init() {
   Random::Shuffle(_dresses);
   const Vec3 anchor = _dresses.front()->GetNode().Position();
-  for (int i = 0; const auto& dress : _dresses) dress->GetNode().SetPosition(anchor + kHangerStep * static_cast<float>(i++));
+  for (int i = 0; const auto& dress : _dresses)
+    dress->GetNode().SetPosition(anchor + kHangerStep * static_cast<float>(i++));
   for (const auto& dress : _dresses) {
     dress->Init();
     dress->SetTouchable(false);

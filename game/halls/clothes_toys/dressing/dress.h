@@ -13,8 +13,8 @@ class SpriteRenderer;
 /// let go anywhere, it flies into the cabin under it or back to its hook.
 class ClothDressing_Dress : public Common_Item {
  public:
-  NAMED_MEMBER_ENUM(DRESS_TYPE, NONE = 0, jacket_1, jacket_2, jacket_3, jacket_4, jeans_1, jeans_2, jeans_3, jeans_4,
-                    t_short_1, t_short_2, t_short_3, t_short_4);
+  NAMED_MEMBER_ENUM(DRESS_TYPE, NONE = 0, jacket_1, jacket_2, jacket_3, jacket_4, jeans_1, jeans_2, jeans_3,
+                    jeans_4, t_short_1, t_short_2, t_short_3, t_short_4);
 
   bool IsInHanger() const { return _isInHanger; }
 

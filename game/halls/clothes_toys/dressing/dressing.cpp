@@ -49,7 +49,8 @@ void ClothDressing_General::onSceneStart() {
 }
 
 Ref<ClothDressing_Room> ClothDressing_General::GetRoom(const ClothDressing_Dress& dress) const {
-  const auto controller = Common_Item::FindPointsController<Common_PointsController>(dress._spriteRenderer->Position());
+  const auto controller =
+      Common_Item::FindPointsController<Common_PointsController>(dress._spriteRenderer->Position());
   if (!controller) return {};
   const auto room = std::ranges::find(_rooms, controller, &ClothDressing_Room::_pointsController);
   return room == _rooms.end() ? nullptr : *room;
@@ -77,7 +78,8 @@ void ClothDressing_General::OnRoom_HideStart() {
 }
 
 void ClothDressing_General::OnRoom_HideComplete() {
-  if (std::ranges::any_of(_rooms, [](const auto& room) { return static_cast<bool>(room->_character); })) return;
+  if (std::ranges::any_of(_rooms, [](const auto& room) { return static_cast<bool>(room->_character); }))
+    return;
   Storage_Purchases::PurchaseAdd(Storage_PurchasesInfo_ClothPack());
   Common_Complete::instanse->Play({this, [this] { SetLevelNext(); }});
 }

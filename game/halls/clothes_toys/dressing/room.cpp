@@ -80,9 +80,10 @@ void ClothDressing_Room::OnCurtain_MiddleComplete() {
 }
 
 void ClothDressing_Room::OnPointsController_SetItem(Ref<Common_PointsController>, Ref<Common_Point>,
-                                                   Ref<Common_Item> item) {
+                                                    Ref<Common_Item> item) {
   const auto dress = item.As<ClothDressing_Dress>();
-  if (dress->_dressType == _character->_mound->DressType()) TutorialController::instance->Stop(kPlayHint, true);
+  if (dress->_dressType == _character->_mound->DressType())
+    TutorialController::instance->Stop(kPlayHint, true);
   _pointsController->SetEnable(false);
   dress->OnItem_PointComplete = {this, &ClothDressing_Room::OnItem_PointComplete};
   _character->MoundHide();

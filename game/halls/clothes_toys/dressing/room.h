@@ -10,7 +10,8 @@ class ClothDressing_Hanger;
 class Common_PointsController;
 class Common_Point;
 
-/// A cabin's curtain: fully open, closed, half open while the customer waits, or wider while a garment hovers.
+/// A cabin's curtain: fully open, closed, half open while the customer waits, or wider while a garment
+/// hovers.
 class ClothDressing_Curtain : public Component {
  public:
   NAMED_MEMBER_ENUM(STATE, open = 0, close, middle, select);
