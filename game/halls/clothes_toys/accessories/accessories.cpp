@@ -63,7 +63,8 @@ void ClothAcessory_General::SetTask(const std::vector<DRESS_TYPE>& dressTypes) {
   for (const DRESS_TYPE kind : dressTypes) {
     const Ref<ClothAcessory_ScrollItem_Task> entry = Instantiate(prefab, {.parent = &_panelTasks->GetNode()});
     entry->GetNode().SetActive(true);
-    const auto conveyor = *std::ranges::find(_itemsControllers, kind, &ClothAcessory_ItemsController::DressType);
+    const auto conveyor =
+        *std::ranges::find(_itemsControllers, kind, &ClothAcessory_ItemsController::DressType);
     const auto accessories = conveyor->GetItems<ClothAcessory_Item>();
     const auto accessory = accessories[Random::Index(accessories.size())];
     accessory->_tutorialPoint->SetActive(true);

@@ -9,8 +9,8 @@
 #include "game/framework/hints/tutorial_controller.h"
 
 REGISTER_COMPONENT(ClothAcessory_CharacterPoints, Common_PointsController, _dressType, _dressesSR);
-REGISTER_COMPONENT(ClothAcessory_Character, Component, _transform, _container, _tutorialPoint, _objectPosition,
-                   _objectAnimation, _pointsController);
+REGISTER_COMPONENT(ClothAcessory_Character, Component, _transform, _container, _tutorialPoint,
+                   _objectPosition, _objectAnimation, _pointsController);
 
 namespace {
 
@@ -86,10 +86,11 @@ void ClothAcessory_Character::OnShow_Complete() {
 }
 
 void ClothAcessory_Character::OnPointsController_SetItem(Ref<Common_PointsController>, Ref<Common_Point>,
-                                                        Ref<Common_Item> item) {
+                                                         Ref<Common_Item> item) {
   if (!_packInfo) _packInfo = std::make_unique<Storage_PurchasesInfo_ClothPack>();
   if (_objectAnimation->AnimationState() != ObjectAnimation::ANIMATION_STATE::stop) return;
-  AudioController::instance->Play(Random::Range(0, 100) > 50 ? AVoice::v32_What_a_fashion_choice : AVoice::v31_I_like);
+  AudioController::instance->Play(Random::Range(0, 100) > 50 ? AVoice::v32_What_a_fashion_choice
+                                                             : AVoice::v31_I_like);
   using enum ClothAcessory_Item::DRESS_TYPE;
   std::vector<AnimatorClip> clips;
   switch (item->GetItemType<ClothAcessory_Item::DRESS_TYPE>()) {

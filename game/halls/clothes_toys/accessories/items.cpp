@@ -48,7 +48,8 @@ void ClothAcessory_Item::Show(bool isjelly) {
 }
 
 Ref<UIPanel_ItemTask> ClothAcessory_Item::GetTask() {
-  if (_tasks.empty()) _tasks = GameMainClass::instance.As<ClothAcessory_General>()->_panelTasks->GetItems<UIPanel_ItemTask>();
+  if (_tasks.empty())
+    _tasks = GameMainClass::instance.As<ClothAcessory_General>()->_panelTasks->GetItems<UIPanel_ItemTask>();
   const ItemParams wanted{_dressType, _iid};
   const auto task = std::ranges::find_if(
       _tasks, [&](const auto& each) { return !each->IsTaskComplete() && each->Params() == wanted; });
