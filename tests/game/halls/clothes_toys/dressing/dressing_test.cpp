@@ -141,6 +141,22 @@ TEST_F(Dressing, ACabinTakesOneGarmentAtATime) {
   EXPECT_EQ(room->_character->CollectCount(), 0);
 }
 
+TEST_F(Dressing, TheFingerPointsFromAWishedGarmentOnTheRailToTheCabinThatWantsIt) {
+  Waiting();
+  const auto marked = [](const auto& list) {
+    return std::ranges::find_if(list, [](const auto& each) { return each->_tutorialPoint->IsActive(); });
+  };
+  child.WaitUntil([&] { return marked(level->_rooms) != level->_rooms.end(); }, 15);
+  const Room room = *marked(level->_rooms);
+  const Dress dress = *marked(Rail());
+  EXPECT_TRUE(room->_pointsController->GetEnable());
+  EXPECT_EQ(room->_curtain->State(), STATE::middle);
+  EXPECT_EQ(dress->_dressType, Wish(room));
+  EXPECT_TRUE(dress->IsInHanger());
+  EXPECT_EQ(std::ranges::count_if(Rail(), [](const Dress& each) { return each->_tutorialPoint->IsActive(); }),
+            1);
+}
+
 TEST_F(Dressing, ThePraiseComesAsTheLastCustomerLeavesAndTheBagOnceItIsOut) {
   WhileInLevel(child, [&] {
     while (heard.Count(AVoice::v5_Well_done) == 0) {
