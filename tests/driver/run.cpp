@@ -94,8 +94,10 @@ void Photograph(LEVEL_TYPE level, const RunOptions& options, PlayedFrames played
       {played.first, "start"},
       {(played.first + played.last) / 2, "middle"},
       {std::max(played.first, played.last - kFramesBeforeTheEnd), "end"}};
+  // The level's celebration comes after its last touch, and lasts until the next level has come.
+  constexpr std::int64_t kFramesAfterTheEnd = 10 * Time::kFramesPerSecond;
   if (const auto gap = std::lround(options.shotEvery * Time::kFramesPerSecond); gap > 0) {
-    for (auto frame = played.first; frame < played.last; frame += gap)
+    for (auto frame = played.first; frame < played.last + kFramesAfterTheEnd; frame += gap)
       names.emplace(frame, fmt::format("{:05}", frame));
   }
   Play(level, options, [&] {

@@ -17,7 +17,7 @@ struct RunOptions {
   float monkeySeconds = 0;
   /// Where pictures go; none are taken without it.
   std::filesystem::path shots;
-  /// If above 0, a further picture every so many game seconds.
+  /// If above 0, a further picture every so many game seconds, on until the next level.
   float shotEvery = 0;
   /// Settings for the service layer.
   std::filesystem::path config;

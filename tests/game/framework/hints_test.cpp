@@ -1,7 +1,9 @@
+#include "engine/platform/data_folder.h"
 #include "engine/platform/settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/hints/tutorial_controller.h"
 #include "tests/game/framework/touch_stage.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -87,7 +89,9 @@ TEST_F(Hints, AFingerThatRestsOnTheScreenHoldsBackTheFirstShowing) {
   EXPECT_NEAR(SecondsUntil(IsInSight), 3, kSlack);
 }
 
-TEST_F(Hints, ACompletedHintIsNeverOfferedAgain) {
+TEST_F(Hints, ACompletedHintIsNeverOfferedAgainNotEvenAfterARestart) {
+  const TemporaryFolder folder;
+  DataFolder::Set(folder.Path());
   Tutorial().Play("Drag", false);
   StepUntil(IsInSight);
   Tutorial().Stop("Tap", true);
@@ -98,13 +102,16 @@ TEST_F(Hints, ACompletedHintIsNeverOfferedAgain) {
   StepFrames();
   EXPECT_TRUE(StaysAway());
 
+  // The game is started again, and reads what was stored.
   level->Destroy();
   StepFrames();
+  Settings::Load();
   level = Spawn(kLevel);
   Tutorial().Play({"Unknown", "Drag", "Tap"});
   EXPECT_EQ(Tutorial().SettingName(), "Tap");
   Tutorial().Play("Drag", false);
   EXPECT_EQ(Tutorial().SettingName(), "Tap");
+  DataFolder::Set({});
 }
 
 TEST_F(Hints, StoppingByAnotherNameCompletesNothing) {
