@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = 1024;
 /// Anything larger has a texture to itself.
-constexpr int kMaxPackedSide = 1024;
+constexpr int kMaxPackedSide = 512;
 
 /// Shelves come in few heights, so that rasters of about one height share them.
 int ShelfHeight(int height) {

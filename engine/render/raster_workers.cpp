@@ -1,5 +1,7 @@
 #include "engine/render/raster_workers.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 constexpr int kMaxMipmaps = 5;
 constexpr int kSmallestMipmapSide = 8;
 constexpr unsigned kMaxThreads = 6;
+/// Rasters are megabytes each. Above this size an allocation is mapped on its own and given back when freed.
+constexpr int kMappedAllocationBytes = 256 << 10;
+/// Each thread's freed rasters would otherwise stay in an arena of its own.
+constexpr int kMaxMallocArenas = 2;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   RasterJob::Result result;
@@ -39,6 +45,9 @@ RasterJob::Result RasterJob::Take() {
 }
 
 RasterWorkers::RasterWorkers() {
+  // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
+  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_ARENA_MAX, kMaxMallocArenas);
   // One core is left to the game.
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
   while (_threads.size() < count) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });

@@ -9,7 +9,7 @@ namespace {
 /// A blank square that counts how often it is rasterised.
 class Counted : public Artwork {
  public:
-  Rect Box() const override { return {0, 0, 400, 400}; }
+  Rect Box() const override { return {0, 0, 200, 200}; }
   float UsualScale() const override { return usualScale; }
   Raster Rasterise(float scale) const override {
     ++rasters;
