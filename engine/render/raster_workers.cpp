@@ -29,7 +29,13 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 }  // namespace
 
 RasterJob::RasterJob(ArtworkPtr art, float scale)
-    : _scale(scale), _task([art = std::move(art), scale] { return Rasterise(*art, scale); }) {}
+    : _scale(scale),
+      // The job lets go of the artwork before its result is told, so that a cache that sees the result also
+      // sees the artwork as unused once nothing else shows it.
+      _task([art = std::move(art), scale]() mutable {
+        const ArtworkPtr held = std::move(art);
+        return Rasterise(*held, scale);
+      }) {}
 
 void RasterJob::Run() {
   if (!_begun.test_and_set()) _task();

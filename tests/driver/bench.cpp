@@ -6,11 +6,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "engine/animation/tween.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "engine/render/offscreen.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "game/framework/levels/game_main_class.h"
+#include "game/framework/touch/touch_controller.h"
 #include "tests/driver/scripted_child.h"
 #include "tests/support/reference_scene.h"
 
@@ -84,6 +91,58 @@ void BenchLevel(LEVEL_TYPE level) {
       loading, PeakMebibytes());
 }
 
+/// When this process started, to the hundredth of a second that the kernel tells.
+std::chrono::steady_clock::time_point ProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  // The name in the second field has no space in it here.
+  for (int i = 0; i < 22 && stat >> field;) ++i;
+  const double startedAfterBoot = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  timespec sinceBoot{};
+  clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+  const double age = static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9 -
+                     startedAfterBoot;
+  return std::chrono::steady_clock::now() -
+         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(age));
+}
+
+/// From the start of the process to the first frame of the title picture, and to the first frame in which the
+/// menu feels a finger that keeps tapping its middle. The frames are paced as a display paces them, and each
+/// is drawn.
+void BenchStartUp(std::chrono::steady_clock::time_point launch) {
+  using Clock = std::chrono::steady_clock;
+  const auto since = [launch] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - launch).count();
+  };
+  World::LoadScene("scenes/startup");
+  StepOrFail();
+  Offscreen::Draw();
+  const double title = since();
+
+  const Vec2 middle = Screen::Size() / 2;
+  const auto feelsTheFinger = [] {
+    const Ref<GameMainClass> level = GameMainClass::instance;
+    const Ref<TouchController> touch = World::Find<TouchController>();
+    if (!level || level->_levelCur != LEVEL_TYPE::Menu || !touch || !touch->_isWatchEnable) return false;
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& finger) { return finger.phase == TouchPhase::Began; });
+  };
+  const auto firstFrame = Clock::now();
+  int frame = 1;
+  for (; !feelsTheFinger(); ++frame) {
+    if (frame > 10 * Time::kFramesPerSecond) throw std::runtime_error("the menu never felt a finger");
+    if (frame % 2 == 0) {
+      Input::Press(0, middle);
+    } else {
+      Input::Release(0, middle);
+    }
+    std::this_thread::sleep_until(firstFrame + std::chrono::duration<double>(frame * Time::kStep));
+    StepOrFail();
+    Offscreen::Draw();
+  }
+  fmt::print("start-up title_ms={:.0f} touches_ms={:.0f} frames={}\n", title, since(), frame);
+}
+
 /// So that no measurement finds another's caches or memory.
 bool InOwnProcess(const RunOptions& options, const std::function<void()>& measure) {
   std::fflush(stdout);
@@ -107,7 +166,9 @@ bool InOwnProcess(const RunOptions& options, const std::function<void()>& measur
 }  // namespace
 
 bool Bench(const std::vector<LEVEL_TYPE>& levels, const RunOptions& options) {
-  bool allWell = InOwnProcess(options, BenchReference) && InOwnProcess(options, BenchBusyScene);
+  const auto launch = ProcessStart();
+  bool allWell = InOwnProcess(options, [launch] { BenchStartUp(launch); }) &&
+                 InOwnProcess(options, BenchReference) && InOwnProcess(options, BenchBusyScene);
   for (const LEVEL_TYPE level : levels) allWell &= InOwnProcess(options, [level] { BenchLevel(level); });
   return allWell;
 }

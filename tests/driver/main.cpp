@@ -5,6 +5,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/scene/world.h"
 #include "tests/driver/bench.h"
+#include "tests/driver/screens.h"
 #include "tests/driver/scripted_child.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) try {
   int again = 0;
   trip->add_option("--again", again,
                    "Play each seed's trip so many more times, and check that they end as the first did");
+  auto* screens = commands.add_subcommand("screens", "Save a picture of each service screen into --shots");
   auto* picture = commands.add_subcommand("picture", "Save a picture of a template");
   picture->add_option("TEMPLATE", names)->required()->expected(1);
   std::filesystem::path pictureFile;
@@ -73,6 +75,7 @@ int main(int argc, char** argv) try {
   bool allWell = true;
   for (; seeds > 0; --seeds, ++options.seed) {
     if (*picture) SavePicture(names.front(), pictureFile, options);
+    if (*screens) allWell &= PhotographScreens(options);
     if (*trip) allWell &= again > 0 ? PlayTripAgain(options, again) : PlayTrip(options);
     if (*bench) allWell &= Bench(LevelsNamed(names), options);
     if (*play || *monkey) {

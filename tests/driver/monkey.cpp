@@ -9,7 +9,9 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/time.h"
 #include "game/framework/buttons/button.h"
+#include "game/framework/celebration/celebration.h"
 #include "game/framework/touch/touch_controller.h"
+#include "service/views/kit/wubo_views.h"
 
 namespace {
 
@@ -57,7 +59,22 @@ class Monkey {
     }
   }
 
-  Vec2 Anywhere() { return Screen::Size() * Vec2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)}; }
+  /// Not on the service layer's views: behind the bar over the menu wait the parental gate and the offers,
+  /// which a monkey would open and never leave, and which have tests of their own.
+  Vec2 Anywhere() {
+    constexpr int kTries = 8;
+    Vec2 pixel;
+    for (int turn = 0; turn < kTries; ++turn) {
+      pixel = Screen::Size() * Vec2{_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)};
+      if (!IsOnServiceView(pixel)) break;
+    }
+    return pixel;
+  }
+
+  static bool IsOnServiceView(Vec2 pixel) {
+    const auto views = Wubo::SDK::UI::IWuboViews::mi_this;
+    return views && views->ColliderAt(pixel);
+  }
 
   template <class T>
   Ref<T> OneOf(const std::vector<Ref<T>>& objects) {
@@ -70,7 +87,8 @@ class Monkey {
     // A monkey that pressed Back as often as anything else would never get far.
     const auto button = object->GetComponent<ButtonGeneral>();
     if (button && button->_buttonType == BUTTONS_TYPE::Back && !OneIn(40)) return Anywhere();
-    return Target(object).Grip().value_or(Anywhere());
+    const Vec2 grip = Target(object).Grip().value_or(Anywhere());
+    return IsOnServiceView(grip) ? Anywhere() : grip;
   }
 
   Vec2 SomewhereToDrop() {
@@ -83,6 +101,9 @@ class Monkey {
   std::array<Finger, 3> _fingers;
 };
 
+/// A celebration that Back started leaves without a result, so the mashing goes on until it has left.
+bool IsCelebrating() { return Common_Complete::instanse && Common_Complete::instanse->IsPlaying(); }
+
 }  // namespace
 
 void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std::uint64_t seed) {
@@ -90,7 +111,7 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
   Monkey monkey(seed);
   auto level = GameMainClass::instance;
   const double end = Time::RealNow() + seconds;
-  while (Time::RealNow() < end || !level || level->IsSceneChange()) {
+  while (Time::RealNow() < end || !level || level->IsSceneChange() || IsCelebrating()) {
     if (Application::ExitStatus()) throw GameHasQuit();
     if (!level && GameMainClass::instance) {
       monkey.LiftAll();

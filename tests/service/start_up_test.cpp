@@ -233,4 +233,20 @@ TEST_F(StartUp, AResetNeedsAYesAndHappensOnceAtATime) {
   EXPECT_EQ(resets, 2);
 }
 
+TEST_F(StartUp, AResetInTheMiddleOfTheLoadingViewCallsNothingOfTheOldScene) {
+  Launch();
+  const auto oldGame = Game();
+  std::vector<std::string> heard;
+  const auto note = [&](std::string name) { return [&heard, name] { heard.push_back(name); }; };
+  IWuboMain::mi_this->ShowLoading(
+      note("before"), note("after"), [&](const DL_OnDone&) { heard.push_back("redirect"); }, note("closed"));
+  StepSeconds(0.3f);
+  WuboPreloader::NeadReset();
+  StepUntil([&] { return !oldGame && IsPlaying(); }, 3);
+  StepSeconds(6);
+  EXPECT_THAT(heard, ElementsAre("before"));
+  TapPixel({640, 360});
+  EXPECT_EQ(Game()->presses, 1);
+}
+
 }  // namespace

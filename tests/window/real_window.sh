@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a real window: on a virtual display it shows a picture, a click with the mouse on an animal of
-# the menu takes the game on to the map, and minimised it waits without work. It opens no network connection. Without a display, and without GL,
-# it says so in one line and ends with 1; without a sound device it warns once and plays on. It is started from a
-# folder that holds no content.
+# the menu takes the game on to the map, and minimised it waits without work. It opens no network connection.
+# Without a display, and without GL, it says so in one line and ends with 1; without a sound device it warns once
+# and plays on. It is started from a folder that holds no content.
 set -euo pipefail
 mall=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -88,11 +88,14 @@ kill -0 "$game" 2>/dev/null || fail "the game ended after the click"
 # Minimised, the window is unmapped, as a window manager does: the game waits and takes next to no time.
 window=$(xdotool search --name '^Mall$' | head -1)
 xdotool windowunmap --sync "$window"
-sleep 1
 ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
-before=$(ticks)
-sleep 3
-spent=$(($(ticks) - before))
+# On a busy machine the art that the map prefetched may still be rasterising for a while: give it some seconds.
+for _ in $(seq 6); do
+  before=$(ticks)
+  sleep 3
+  spent=$(($(ticks) - before))
+  ((spent <= 10)) && break
+done
 ((spent <= 10)) || fail "minimised, the game took $spent ticks of the processor in 3 s"
 xdotool windowmap --sync "$window"
 sleep 1

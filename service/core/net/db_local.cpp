@@ -95,7 +95,7 @@ std::string dbLocal::_domenUrlImage() const {
 }
 
 std::string dbLocal::_domenUrlVideo() const {
-  return Settings::GetString(mk_domenUrlVideo, BuildConfig::Current().imageServer);
+  return Settings::GetString(mk_domenUrlVideo, BuildConfig::Current().videoServer);
 }
 
 void dbLocal::SetDomenUrlClick(const std::string& address) { Settings::SetString(mk_domenUrlClick, address); }

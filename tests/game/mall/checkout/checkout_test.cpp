@@ -33,7 +33,12 @@ class Checkout : public LevelTest<Cash_General> {
 TEST_F(Checkout, EveryBagIsScannedOnceEvenWhenBagsShareASlot) {
   constexpr int kMoreThanSlots = 18;
   Arrive(kMoreThanSlots);
-  while (const auto bag = NextBag()) child.Tap(bag);
+  for (int taps = 0; taps < kMoreThanSlots; ++taps) {
+    const auto bag = NextBag();
+    ASSERT_TRUE(bag) << "after " << taps << " bags";
+    child.Tap(bag);
+  }
+  EXPECT_FALSE(NextBag());
   child.WaitUntil([&] { return IsPaymentOpen(); }, 120);
   EXPECT_EQ(heard.Count(ASound::Cash_ItemScan), kMoreThanSlots);
   EXPECT_THAT(Price(), testing::AllOf(testing::Ge(2 * kMoreThanSlots), testing::Le(19 * kMoreThanSlots)));

@@ -330,7 +330,9 @@ TEST_F(Maps, AShopperWithNowhereToGoStaysIdle) {
   const auto shopper = Spawn("use: mall/map/shopper")->GetComponent<Map_CharacterBot>();
   shopper->Init();
   const Vec3 place = shopper->Position();
-  child.WaitSeconds(12);
+  const auto clip = [&] { return shopper->CommonCharacter()->_animatorPlayer->ClipName(); };
+  for (int frame = 0; frame < 12 * 60 && clip().starts_with("idle"); ++frame) child.WaitFrames();
+  EXPECT_THAT(clip(), testing::StartsWith("idle"));
   EXPECT_EQ(shopper->Position(), place);
 }
 

@@ -85,13 +85,13 @@ TEST_F(RollerCoaster, TheCarArrivesUprightAndInViewAndTheViewNeverLeavesTheBorde
 }
 
 TEST_F(RollerCoaster, ACarThatHasRunOutOfSamplesKeepsItsAngle) {
-  // So few samples cut the corners, and end well before the curve's own length.
+  // So few samples cut the corners, and end well before the curve's own length, heading up at 45 degrees.
   const auto track = Spawn(R"(
     use: framework/area
     AttractionsRoller_Car: {_bezierSplines: curve}
     AttractionsRoller_CharactersController: {}
     children:
-      curve: {BezierSpline: {_anchors: [{at: [0, 0], handle: [0, 3]}, {at: [1, 0], handle: [0, 3]}], _resolution: 1}})");
+      curve: {BezierSpline: {_anchors: [{at: [0, 0], handle: [0, 3]}, {at: [1, 1], handle: [0, 3]}], _resolution: 1}})");
   const auto car = track->GetComponent<AttractionsRoller_Car>();
   car->Init(track->GetComponent<AttractionsRoller_CharactersController>());
   car->Play(0);
@@ -99,7 +99,7 @@ TEST_F(RollerCoaster, ACarThatHasRunOutOfSamplesKeepsItsAngle) {
   ASSERT_LT(car->Progress(), 0.9f);
 
   child.WaitUntil([&] { return !car->IsPlay(); });
-  EXPECT_NEAR(DeltaAngle(0, track->Angle()), 0, 1);
+  EXPECT_NEAR(DeltaAngle(45, track->Angle()), 0, 1);
 }
 
 }  // namespace
