@@ -176,7 +176,13 @@ void WalkThroughTheList(Child& child, const RunOptions& options) {
       route.emplace_back(name);
       if (!options.shots.empty())
         Offscreen::Save(options.shots / fmt::format("trip-{:02}-{}.png", visited, name));
-      FinishLevel(child);
+      // A hall's map is left again and again on the way; what it was for shows in the ticks of the list.
+      if (IsHallMap(GameMainClass::instance->_levelCur)) {
+        PlayToTheEnd(child);
+        finalState = StateHash();
+      } else {
+        FinishLevel(child);
+      }
     }
   } catch (const ListIsDone&) {
     return;

@@ -7,6 +7,7 @@
 #include "game/halls/cafe/cafe.h"
 #include "game/halls/cafe/cup.h"
 #include "game/mall/shopping/purchases.h"
+#include "game/mall/shopping/tasks.h"
 #include "tests/driver/scripted_child.h"
 
 namespace {
@@ -39,6 +40,23 @@ Ref<KafeMap_Food> Piece() {
     if (isPiece && piece->GetNode().IsActiveInHierarchy() && CanTouch(piece)) return piece;
   }
   return {};
+}
+
+/// The café's lines of the shopping list that nothing has been had of yet; none without a list.
+std::vector<LEVEL_TYPE> OpenOrders() {
+  std::vector<LEVEL_TYPE> open;
+  Storage_Task* const hall = Storage_Tasks::GetTask(Map_Kafe);
+  if (!hall || hall->Main().LevelType() != Map_Kafe) return open;
+  for (const Storage_TaskInfo& line : hall->Secondary()) {
+    if (Storage_Purchases::PurchasesCount(line.LevelType()) == 0) open.push_back(line.LevelType());
+  }
+  return open;
+}
+
+bool AreOrdersTicked() {
+  Storage_Task* const hall = Storage_Tasks::GetTask(Map_Kafe);
+  return !hall || hall->Main().LevelType() != Map_Kafe ||
+         std::ranges::all_of(hall->Secondary(), &Storage_TaskInfo::IsComplete);
 }
 
 }  // namespace
@@ -84,13 +102,21 @@ void EatUpAndLeave(Child& child) {
     if (piece && guest) child.Drag(piece, guest->_collider);
     return;
   }
-  if (HasEaten()) {
+  const auto open = OpenOrders();
+  if (HasEaten() && open.empty()) {
+    // The list ticks its lines as it comes in.
+    if (!AreOrdersTicked()) return;
     const auto back = cafe->_buttonsController->GetButton(BUTTONS_TYPE::Back);
     if (CanTouch(back)) child.Tap(back);
     return;
   }
-  for (const auto& guest : cafe->_characters) {
-    if (CanTouch(guest->Mound())) return child.Tap(guest->Mound());
+  // On a trip, the guest who orders what the list still asks for.
+  for (const bool anyOrder : {false, true}) {
+    for (const auto& guest : cafe->_characters) {
+      const bool isWanted =
+          anyOrder || open.empty() || std::ranges::find(open, guest->LevelType()) != open.end();
+      if (isWanted && CanTouch(guest->Mound())) return child.Tap(guest->Mound());
+    }
   }
 }
 
