@@ -45,7 +45,8 @@ void AScroll::set_eventMoving(DL_OnDone eventMoving) {
 
 void AScroll::SetArea(Vec2 position, Vec2 size, float length) {
   StopTastAutoScroll();
-  m_gesture.reset();
+  // A drag cannot go on over a new layout, but a press that has not moved is still a tap on what it met.
+  if (m_gesture && m_gesture->scroll) m_gesture.reset();
   m_glue.reset();
   GetNode().SetLocalPosition(position);
   mh_colliderScroll->size = size;

@@ -3,12 +3,14 @@
 #include <thread>
 
 #include "engine/render/bitmap.h"
+#include "service/facade/preloader.h"
 #include "service/offers/category.h"
 #include "service/offers/hub.h"
 #include "service/offers/my_games.h"
 #include "service/views/kit/db_texture.h"
 #include "tests/service/offers/offers_fixture.h"
 #include "tests/support/fake_programs.h"
+#include "tests/support/real_time.h"
 
 using namespace Wubo::SDK::UI;
 using testing::Contains;
@@ -88,6 +90,36 @@ TEST_F(Pages, EachOpensScrollsAndClosesByTouchAndOnlyAFullPageHoldsTheGame) {
   EXPECT_EQ(told.back(), "after");
   EXPECT_EQ(ViewNode(kFeatured).GetComponent<SpriteRenderer>()->material.saturation, 1);
   EXPECT_TRUE(ReachesGame({640, 300}));
+}
+
+TEST_F(Pages, APictureThatLandsInTheMiddleOfATapLeavesTheTapItsButton) {
+  DataFolder::Set(data.Path());
+  ServeSamples(servers);
+  servers.Answer("/images/duck_888x500.png", {.body = Png(), .fault = StandIn::Fault::Stall});
+  UseServers(servers);
+  // Stepping online would wait for the stalled picture.
+  bool isUp = false;
+  Wubo::WuboPreloader::IsWubo([&isUp] { isUp = true; }, "");
+  WaitInRealTime([&] {
+    StepFrames();
+    return isUp && !servers.Requests("duck_888x500").empty();
+  });
+  ShowBar();
+  Tap(kMyGames);
+  StepSeconds(kSlideSeconds);
+  const auto tileArt = [] { return SpriteOf("offers/myGames/strip/content/101").Art(); };
+  const auto waiting = tileArt();
+  const Vec2 close = PixelOf("offers/myGames/close");
+  Input::Press(0, close);
+  StepFrames();
+  // The last picture of the strip lays it out anew under the finger.
+  servers.Release();
+  StepOnlineUntil([&] { return tileArt() != waiting; }, 10);
+  Input::Release(0, close);
+  StepFrames();
+  StepSeconds(0.25f + kSlideSeconds);
+  EXPECT_FALSE(IsShown("offers/myGames"));
+  EXPECT_THAT(told, ElementsAre("before", "after"));
 }
 
 TEST_F(Pages, TheFeaturedTrailerComesFromTheVideoServerAndTakesTheScreenshotsPlace) {
