@@ -162,6 +162,11 @@ void KafeMap_General::OnCharacter_ShowHappy(Ref<KafeMap_Character> character) {
 }
 
 void KafeMap_General::OnFoodsController_Complete() {
+  // An ice cream finished in a hand as the guests leave is counted, but nobody praises it or orders again.
+  if (_isLeaving) {
+    AudioController::instance->Stop(AVoice::v50_Mmm_this_is_very_delicious);
+    return;
+  }
   _panelTask->Show([](auto, auto) { AudioController::instance->Play(ASound::Common_Taskpanel_Show); },
                    {this, [this](auto, auto) { CheckTasks(); }});
   _panelTask->SetTouchable(true);
@@ -172,6 +177,7 @@ void KafeMap_General::OnFoodsController_Complete() {
 }
 
 void KafeMap_General::onButtonBack_Click() {
+  _isLeaving = true;
   _panelTask->Hide();
   if (_buttonsController) _buttonsController->Hide();
   TouchController::instance->_isWatchEnable = false;
