@@ -157,7 +157,8 @@ void KafeMap_General::OnCharacter_ShowHappy(Ref<KafeMap_Character> character) {
   AudioController::instance->Play(ASound::MapKafe_CharacterLaugh);
   for (const auto& guest : _characters) {
     // Only a seated guest cheers along: one still on its way keeps walking to its chair.
-    if (guest != character && guest->IsSeated()) guest->SetHappy();
+    if (guest != character && guest->IsSeated())
+      guest->GetAnimatorPlayer()->Play({"sitting_happy", "sitting_idle"});
   }
 }
 
