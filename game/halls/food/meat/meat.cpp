@@ -9,8 +9,7 @@ REGISTER_COMPONENT(FoodMeat_Cart, Component, _transform, _objectAnimation, _cont
                    _selectTransform);
 REGISTER_RECORD(FoodMeat_ScrollItem_TaskInfo, _meatType, _sprite, _ticket);
 REGISTER_COMPONENT(FoodMeat_ScrollItem_Task, UIPanel_ItemTask, _tasksInfo);
-REGISTER_COMPONENT(FoodMeat_General, Supermarket_General, _cart, _scales, _desk, _prefabBag,
-                   _productsController);
+REGISTER_COMPONENT(FoodMeat_General, Food_WeighingCounter, _cart, _desk, _prefabBag, _productsController);
 
 namespace {
 
