@@ -10,26 +10,21 @@
 class ObjectAnimation;
 
 /// The trolley, which rolls in for each ticketed bag and out again with it.
-class FoodMeat_Cart : public Component {
+class FoodMeat_Cart : public Common_OwnCart {
  public:
-  void Init();
+  void Init() override;
   void Show() { Roll("show"); }
   void Hide() { Roll("hide"); }
-  void SetScale(float scale, float speed);
 
   Ref<Node> _transform;
   /// With the points "show" and "hide".
   Ref<ObjectAnimation> _objectAnimation;
-  Ref<Common_CartContainer> _container;
-  /// What grows while a bag hovers over the trolley.
-  Ref<Node> _selectTransform;
 
  private:
   void onWired() override;
   void Roll(const std::string& point);
   void OnAnimation_Update();
 
-  Ref<Common_CartSkinsController> _skinsController;
   Vec3 _prevPos;
 };
 
