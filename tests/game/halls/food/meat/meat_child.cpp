@@ -44,6 +44,13 @@ void WeighABag(Child& child) {
   if (std::ranges::any_of(products, [](const auto& product) { return product->IsFlying(); })) return;
   if (TweenEngine::Count(scales->_arrow->GetNode()) > 0) return;
 
+  if (const auto inBag = counter->_bag->AllItems(); scales->_arrow->CheckWeight() == 1 && !inBag.empty()) {
+    const auto whole = std::ranges::find_if(
+        inBag, [](const auto& item) { return static_cast<bool>(item.template As<FoodMeat_ProductMulty>()); });
+    const auto out = whole != inBag.end() ? *whole : inBag.back();
+    if (CanTouch(out)) return child.Drag(out, Vec2{0.4f, 0.6f});
+  }
+
   const auto onDesk = counter->_desk->GetItems<FoodMeat_Product>();
   for (const auto& product : onDesk) {
     if (const auto piece = product.As<FoodMeat_ProductMulty>(); piece && CanTouch(piece))
@@ -64,13 +71,7 @@ void WeighABag(Child& child) {
   };
   const auto next = isEmpty ? (wanted(false) ? wanted(false) : wanted(true))
                             : (wanted(true) ? wanted(true) : wanted(false));
-  if (next) return child.Drag(next, bag);
-  if (scales->_arrow->CheckWeight() != 1) return;
-  const auto inBag = counter->_bag->AllItems();
-  const auto whole = std::ranges::find_if(
-      inBag, [](const auto& item) { return static_cast<bool>(item.template As<FoodMeat_ProductMulty>()); });
-  const auto out = whole != inBag.end() ? *whole : inBag.back();
-  if (CanTouch(out)) child.Drag(out, Vec2{0.4f, 0.6f});
+  if (next) child.Drag(next, bag);
 }
 
 const ScriptedChild kMeat({.level = LEVEL_TYPE::Food_Meat, .move = WeighABag});
