@@ -14,7 +14,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string_view Trim(std::string_view text);
 
 /// ASCII letters only.
-std::string ToLower(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 /// None unless the whole text is such a number.

@@ -27,7 +27,6 @@ void Quit(int status) {
 }
 
 std::optional<int> ExitStatus() { return state->exitStatus; }
-bool HasFocus() { return state->hasFocus; }
 bool IsPaused() { return state->isPaused; }
 
 void SetFocus(bool hasFocus) {

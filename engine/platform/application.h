@@ -10,7 +10,6 @@ void Quit(int status = 0);
 /// Set once `Quit` has been called.
 std::optional<int> ExitStatus();
 
-bool HasFocus();
 bool IsPaused();
 
 /// How the window, or a test, reports these. Losing the focus lifts all fingers.

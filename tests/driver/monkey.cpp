@@ -111,21 +111,25 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
   Monkey monkey(seed);
   auto level = GameMainClass::instance;
   const double end = Time::RealNow() + seconds;
-  while (Time::RealNow() < end || !level || level->IsSceneChange() || IsCelebrating()) {
-    if (Application::ExitStatus()) throw GameHasQuit();
-    if (!level && GameMainClass::instance) {
-      monkey.LiftAll();
-      EnterLevel(child, script);
-      level = GameMainClass::instance;
-    } else if (level && monkey.OneIn(kFramesPerScriptedMove)) {
-      monkey.LiftAll();
-      child.WaitFrames(2);
-      if (level && level == GameMainClass::instance) WhileInLevel(child, [&] { script.move(child); });
-    } else {
-      monkey.Twitch();
-      child.WaitFrames();
+  const auto isLeaving = [&] { return !level || level->IsSceneChange() || IsCelebrating(); };
+  // Lifting the last fingers may press a button as well, Back among them; then the mashing goes on.
+  do {
+    while (Time::RealNow() < end || isLeaving()) {
+      if (Application::ExitStatus()) throw GameHasQuit();
+      if (!level && GameMainClass::instance) {
+        monkey.LiftAll();
+        EnterLevel(child, script);
+        level = GameMainClass::instance;
+      } else if (level && monkey.OneIn(kFramesPerScriptedMove)) {
+        monkey.LiftAll();
+        child.WaitFrames(2);
+        if (level && level == GameMainClass::instance) WhileInLevel(child, [&] { script.move(child); });
+      } else {
+        monkey.Twitch();
+        child.WaitFrames();
+      }
     }
-  }
-  monkey.LiftAll();
-  child.WaitFrames(2);
+    monkey.LiftAll();
+    child.WaitFrames(2);
+  } while (isLeaving());
 }

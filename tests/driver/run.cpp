@@ -130,41 +130,12 @@ bool IsListDone() {
          std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
 }
 
-bool CanBePlayed(LEVEL_TYPE level) {
-  const auto levels = ScriptedChild::Levels();
-  return std::ranges::find(levels, level) != levels.end();
-}
-
-/// Takes the levels that nobody can play yet off a new list, and says which they were. A hall goes with its
-/// last department. What has a scripted child stays, so that a level is played as soon as it is built.
-void StrikeWhatIsNotBuilt() {
-  std::vector<std::string> struck;
-  auto& halls = *Storage_Tasks::Tasks();
-  for (Storage_Task& hall : halls) {
-    std::erase_if(hall.Secondary(), [&](const Storage_TaskInfo& department) {
-      const bool strike = !CanBePlayed(department.LevelType());
-      if (strike) struck.emplace_back(NameOf(department.LevelType()));
-      return strike;
-    });
-  }
-  std::erase_if(halls, [&](Storage_Task& hall) {
-    const bool strike = hall.Secondary().empty() || !CanBePlayed(hall.Main().LevelType());
-    if (strike) struck.emplace_back(NameOf(hall.Main().LevelType()));
-    return strike;
-  });
-  if (!struck.empty()) fmt::print("trip: not built yet, so off the list: {}\n", fmt::join(struck, " "));
-}
-
 void WalkThroughTheList(Child& child, const RunOptions& options) {
   constexpr int kMostLevels = 120;
   struct ListIsDone {};
   World::LoadScene("scenes/startup");
-  child.step = [isStruck = false]() mutable {
+  child.step = [] {
     StepOrFail();
-    if (!isStruck && Storage_Tasks::Tasks()) {
-      StrikeWhatIsNotBuilt();
-      isStruck = true;
-    }
     if (IsListDone()) throw ListIsDone();
   };
   std::vector<std::string> route;

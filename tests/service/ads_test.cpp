@@ -7,6 +7,7 @@
 #include "service/core/build_config.h"
 #include "service/facade/facade.h"
 #include "service/views/prompts.h"
+#include "tests/support/callbacks_heard.h"
 #include "tests/support/parents.h"
 #include "tests/support/scripted_plugin.h"
 #include "tests/support/servers.h"
@@ -165,7 +166,7 @@ TEST_F(HouseAds, WithBrokenPicturesTheGameGoesOn) {
 }
 
 /// The outside networks' advertisements, as the scripted plug-in gives them.
-class PluginAds : public testing::Test {
+class PluginAds : public testing::Test, protected CallbacksHeard {
  protected:
   PluginAds() {
     UseServers(servers);
@@ -202,23 +203,9 @@ class PluginAds : public testing::Test {
     StepFrames();
   }
 
-  DL_OnInterstitialClosed NoteStatus() {
-    return
-        [this](EAdUnitStatus status) { heard.push_back(fmt::format("status {}", static_cast<int>(status))); };
-  }
-  DL_OnRewardFinished NoteReward() {
-    return [this](bool earned, std::string key, std::string value) {
-      heard.push_back(fmt::format("{} {} {}", earned, key, value));
-    };
-  }
-  DL_OnDone Note(std::string name) {
-    return [this, name] { heard.push_back(name); };
-  }
-
   BuildConfig& config = BuildConfig::Current();
   StandIn servers;
   ScriptedPlugin& plugin = ScriptedPlugin::Install();
-  std::vector<std::string> heard;
 };
 
 constexpr char kBanner[] = "ExampleBanner_ADMOB";

@@ -5,6 +5,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "service/core/build_config.h"
+#include "tests/support/callbacks_heard.h"
 #include "tests/support/scripted_plugin.h"
 #include "tests/support/servers.h"
 #include "tests/support/service.h"
@@ -17,27 +18,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Facade : public testing::Test {
+class Facade : public testing::Test, protected CallbacksHeard {
  protected:
   static IWuboMain& Main() { return *IWuboMain::mi_this; }
   static IWuboAds& Ads() { return *IWuboAds::mi_ads; }
 
-  DL_OnDone Note(std::string name) {
-    return [this, name] { heard.push_back(name); };
-  }
-  DL_OnInterstitialClosed NoteStatus() {
-    return
-        [this](EAdUnitStatus status) { heard.push_back(fmt::format("status {}", static_cast<int>(status))); };
-  }
-  DL_OnRewardFinished NoteReward() {
-    return [this](bool earned, std::string key, std::string value) {
-      heard.push_back(fmt::format("{} {} {}", earned, key, value));
-    };
-  }
-
   BuildConfig& config = BuildConfig::Current();
   ScriptedPlugin& plugin = ScriptedPlugin::Install();
-  std::vector<std::string> heard;
 };
 
 TEST_F(Facade, MusicAndSoundStartOnAndAreStoredApart) {

@@ -118,3 +118,25 @@ class Food_WeighingCounter : public Supermarket_General {
   Ref<Common_CartContainer> _cartSelected;
   bool _isProductsTouchable = false;
 };
+
+/// A counter whose kinds, bags, products and trolley are its own classes: it reads them from content and
+/// answers the base's questions with them.
+template <class Kind, class BagClass, class ProductsClass, class CartClass>
+class Food_WeighingCounterOf : public Food_WeighingCounter {
+ public:
+  Ref<BagClass> Bag() const { return _bag.As<BagClass>(); }
+
+  Ref<CartClass> _cart;
+  Ref<BagClass> _prefabBag;
+  Ref<ProductsClass> _productsController;
+
+ private:
+  Food_ProductsController& Products() const override { return *_productsController; }
+  Ref<Food_Bag> PrefabBag() const override { return _prefabBag; }
+  int GetPointsCount(int kind) const override { return _prefabBag->GetPointsCount(static_cast<Kind>(kind)); }
+  int GetItemsInsideType() const override { return static_cast<int>(Bag()->GetItemsInsideType()); }
+  void SetTutorialPointEnable(int kind) override {
+    _productsController->SetTutorialPointEnable(static_cast<Kind>(kind));
+  }
+  void ScaleCart(float scale, float speed) override { _cart->SetScale(scale, speed); }
+};

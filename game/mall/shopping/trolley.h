@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "game/mall/shopping/goods.h"
 
 /// The trolley that the child took at the latest hall entrance. The map's walker inherits it and makes the
 /// choice.
@@ -58,4 +59,22 @@ class Common_CartSkinsController : public Component {
   std::vector<Ref<Common_CartSkin>> _skins;
   int _sid = 1;
   float _moveSpeed = 0;
+};
+
+/// The child's own trolley in a department: it shows the look that the child took at the entrance, holds
+/// what is put in it, and swells under what hovers over it.
+class Common_OwnCart : public Component {
+ public:
+  virtual void Init();
+  /// To that scale, at `speed` in scale a second, from wherever it stands.
+  void SetScale(float scale, float speed);
+
+  Ref<Common_CartContainer> _container;
+  /// What grows while something hovers over the trolley.
+  Ref<Node> _selectTransform;
+
+ protected:
+  void onWired() override { DefaultToDescendants(_container, _skinsController); }
+
+  Ref<Common_CartSkinsController> _skinsController;
 };

@@ -1,6 +1,5 @@
 #include "game/halls/food/fruits/produce.h"
 
-#include "engine/animation/tween.h"
 #include "engine/content/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/animation/object_jelly.h"
@@ -8,7 +7,7 @@
 
 REGISTER_COMPONENT(FoodFruits_BagPoint, Common_Point, _fruitType);
 REGISTER_COMPONENT(FoodFruits_Bag, Food_Bag);
-REGISTER_COMPONENT(FoodFruits_Cart, Component, _container, _skinsController, _selectTransform);
+REGISTER_COMPONENT(FoodFruits_Cart, Common_OwnCart);
 REGISTER_COMPONENT(FoodFruits_Product, Common_Item, _fruitType, _spriteRenderer, _jellyExt);
 REGISTER_COMPONENT(FoodFruits_ProductTutorialPoint, Component, _fruitsType);
 REGISTER_COMPONENT(FoodFruits_ProductsController, Food_ProductsController, _tutorialPoints);
@@ -43,17 +42,6 @@ int FoodFruits_Bag::GetPointItemsCount(const Common_Point& point, const ItemPara
 
 bool FoodFruits_Bag::CheckPointFree(const Common_Point& point, const ItemParams& prms) const {
   return point.CountItems() == 0 && KindOf(point) == prms.As<FRUITS_TYPE>();
-}
-
-void FoodFruits_Cart::Init() {
-  _container->Init();
-  _skinsController->Init();
-  _skinsController->SetChosen();
-}
-
-void FoodFruits_Cart::SetScale(float scale, float speed) {
-  TweenEngine::Stop(*_selectTransform);
-  TweenEngine::ScaleTo(*_selectTransform, {scale, scale}, {.speed = speed, .ease = EaseType::easeInOutSine});
 }
 
 void FoodFruits_Product::onTouch_Down(Ref<TouchObject>, const Touches&) {

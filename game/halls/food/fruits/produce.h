@@ -31,20 +31,7 @@ class FoodFruits_Bag : public Food_Bag {
 };
 
 /// The child's trolley, which stands ready for the bags.
-class FoodFruits_Cart : public Component {
- public:
-  void Init();
-  void SetScale(float scale, float speed);
-
-  Ref<Common_CartContainer> _container;
-  /// What grows while a bag hovers over the trolley.
-  Ref<Node> _selectTransform;
-
- private:
-  void onWired() override { DefaultToDescendants(_container, _skinsController); }
-
-  Ref<Common_CartSkinsController> _skinsController;
-};
+class FoodFruits_Cart : public Common_OwnCart {};
 
 /// A fruit or a vegetable on the stand. In a "wrong" slot it shakes its head and flies home.
 class FoodFruits_Product : public Common_Item {

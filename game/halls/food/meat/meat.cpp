@@ -1,16 +1,13 @@
 #include "game/halls/food/meat/meat.h"
 
-#include "engine/animation/tween.h"
 #include "engine/content/registry.h"
 #include "game/framework/animation/object_animation.h"
 #include "game/framework/animation/object_jelly.h"
 
-REGISTER_COMPONENT(FoodMeat_Cart, Component, _transform, _objectAnimation, _container, _skinsController,
-                   _selectTransform);
+REGISTER_COMPONENT(FoodMeat_Cart, Common_OwnCart, _transform, _objectAnimation);
 REGISTER_RECORD(FoodMeat_ScrollItem_TaskInfo, _meatType, _sprite, _ticket);
 REGISTER_COMPONENT(FoodMeat_ScrollItem_Task, UIPanel_ItemTask, _tasksInfo);
-REGISTER_COMPONENT(FoodMeat_General, Supermarket_General, _cart, _scales, _desk, _prefabBag,
-                   _productsController);
+REGISTER_COMPONENT(FoodMeat_General, Food_WeighingCounter, _cart, _desk, _prefabBag, _productsController);
 
 namespace {
 
@@ -21,15 +18,13 @@ constexpr float kHopSpeed = 3;
 }  // namespace
 
 void FoodMeat_Cart::onWired() {
+  Common_OwnCart::onWired();
   DefaultToOwn(_transform, _objectAnimation);
-  DefaultToDescendants(_container, _skinsController);
 }
 
 void FoodMeat_Cart::Init() {
-  _container->Init();
+  Common_OwnCart::Init();
   _objectAnimation->Init();
-  _skinsController->Init();
-  _skinsController->SetChosen();
 }
 
 void FoodMeat_Cart::Roll(const std::string& point) {
@@ -42,11 +37,6 @@ void FoodMeat_Cart::OnAnimation_Update() {
   const Vec3 position = _transform->Position();
   _skinsController->OnMoveUpdate(position.x - _prevPos.x);
   _prevPos = position;
-}
-
-void FoodMeat_Cart::SetScale(float scale, float speed) {
-  TweenEngine::Stop(*_selectTransform);
-  TweenEngine::ScaleTo(*_selectTransform, {scale, scale}, {.speed = speed, .ease = EaseType::easeInOutSine});
 }
 
 void FoodMeat_ScrollItem_Task::setParams() {

@@ -10,26 +10,21 @@
 class ObjectAnimation;
 
 /// The trolley, which rolls in for each ticketed bag and out again with it.
-class FoodMeat_Cart : public Component {
+class FoodMeat_Cart : public Common_OwnCart {
  public:
-  void Init();
+  void Init() override;
   void Show() { Roll("show"); }
   void Hide() { Roll("hide"); }
-  void SetScale(float scale, float speed);
 
   Ref<Node> _transform;
   /// With the points "show" and "hide".
   Ref<ObjectAnimation> _objectAnimation;
-  Ref<Common_CartContainer> _container;
-  /// What grows while a bag hovers over the trolley.
-  Ref<Node> _selectTransform;
 
  private:
   void onWired() override;
   void Roll(const std::string& point);
   void OnAnimation_Update();
 
-  Ref<Common_CartSkinsController> _skinsController;
   Vec3 _prevPos;
 };
 
@@ -56,33 +51,19 @@ class FoodMeat_ScrollItem_Task : public UIPanel_ItemTask {
 
 /// The meat counter. As at the fruit counter, three bags are weighed, priced and taken to the trolley; here a
 /// whole piece that makes the bag too heavy hops onto the desk, where the knife cuts it into parts.
-class FoodMeat_General : public Food_WeighingCounter {
+class FoodMeat_General
+    : public Food_WeighingCounterOf<MEAT_TYPE, FoodMeat_Bag, FoodMeat_ProductsController, FoodMeat_Cart> {
  public:
-  Ref<FoodMeat_Bag> Bag() const { return _bag.As<FoodMeat_Bag>(); }
-
-  Ref<FoodMeat_Cart> _cart;
   Ref<FoodMeat_Desk> _desk;
-  Ref<FoodMeat_Bag> _prefabBag;
-  Ref<FoodMeat_ProductsController> _productsController;
 
  private:
   void init_supermarket() override;
 
   const Sounds& CounterSounds() const override;
-  Food_ProductsController& Products() const override { return *_productsController; }
-  Ref<Food_Bag> PrefabBag() const override { return _prefabBag; }
-  int GetPointsCount(int kind) const override {
-    return _prefabBag->GetPointsCount(static_cast<MEAT_TYPE>(kind));
-  }
-  int GetItemsInsideType() const override { return static_cast<int>(Bag()->GetItemsInsideType()); }
-  void SetTutorialPointEnable(int kind) override {
-    _productsController->SetTutorialPointEnable(static_cast<MEAT_TYPE>(kind));
-  }
   ItemParams SlotParams(const Common_Item& item) const override;
   /// The desk.
   Ref<Common_Point> GetOtherPoint(Vec2 center, const ItemParams& prms) const override;
   void onProduct_PointOther(Ref<Common_Item> item) override;
-  void ScaleCart(float scale, float speed) override { _cart->SetScale(scale, speed); }
   void onPrint() override { _desk->SetPartsBack(); }
   void onBag_Ticketed() override { _cart->Show(); }
   void onBag_InTrolley() override { _cart->Hide(); }

@@ -15,7 +15,8 @@ FRUITS_TYPE KindToBag(const FoodFruits_General& counter) {
 }
 
 /// Puts produce into the bag one at a time, watching the needle after each, prints when the button lights,
-/// sticks the ticket on and takes the bag to the trolley.
+/// sticks the ticket on and takes the bag to the trolley. A bag that someone else has made too heavy it
+/// empties again from the top.
 void WeighABag(Child& child) {
   const auto counter = InLevel<FoodFruits_General>();
   if (!counter->_bag) return;
@@ -27,6 +28,10 @@ void WeighABag(Child& child) {
 
   const auto products = AllInLevel<FoodFruits_Product>();
   if (std::ranges::any_of(products, [](const auto& product) { return product->IsFlying(); })) return;
+  if (const auto inBag = counter->_bag->AllItems(); scales->_arrow->CheckWeight() == 1 && !inBag.empty()) {
+    if (CanTouch(inBag.back())) child.Drag(inBag.back(), Vec2{-0.4f, 0.4f});
+    return;
+  }
   const FRUITS_TYPE kind = KindToBag(*counter);
   for (const auto& product : products) {
     const bool isInBag = static_cast<bool>(counter->_bag->GetPoint(product));

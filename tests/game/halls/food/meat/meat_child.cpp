@@ -25,7 +25,8 @@ void Cut(Child& child, const FoodMeat_General& counter, const Ref<FoodMeat_Produ
 
 /// Puts one single product into the bag first and then the whole piece, which is too heavy and hops onto the
 /// desk; cuts it there, and makes up the weight with its parts. Then prints, sticks the ticket on and takes
-/// the bag to the trolley once it has rolled in.
+/// the bag to the trolley once it has rolled in. A bag that someone else has made too heavy, with a whole
+/// piece under what lies on top, it empties again, the whole piece first.
 void WeighABag(Child& child) {
   const auto counter = InLevel<FoodMeat_General>();
   if (!counter->_bag) return;
@@ -42,6 +43,13 @@ void WeighABag(Child& child) {
   const auto products = AllInLevel<FoodMeat_Product>();
   if (std::ranges::any_of(products, [](const auto& product) { return product->IsFlying(); })) return;
   if (TweenEngine::Count(scales->_arrow->GetNode()) > 0) return;
+
+  if (const auto inBag = counter->_bag->AllItems(); scales->_arrow->CheckWeight() == 1 && !inBag.empty()) {
+    const auto whole = std::ranges::find_if(
+        inBag, [](const auto& item) { return static_cast<bool>(item.template As<FoodMeat_ProductMulty>()); });
+    const auto out = whole != inBag.end() ? *whole : inBag.back();
+    if (CanTouch(out)) return child.Drag(out, Vec2{0.4f, 0.6f});
+  }
 
   const auto onDesk = counter->_desk->GetItems<FoodMeat_Product>();
   for (const auto& product : onDesk) {

@@ -1,99 +1,8 @@
-#include "game/halls/food/meat/meat.h"
-
 #include "engine/physics/collider.h"
 #include "game/framework/animation/object_jelly.h"
-#include "game/framework/buttons/button.h"
-#include "tests/game/halls/food/close_up.h"
-#include "tests/game/halls/food/in_trolley.h"
-#include "tests/support/level_test.h"
-#include "tests/support/world.h"
+#include "tests/game/halls/food/meat/meat_counter.h"
 
 namespace {
-
-class MeatCounter : public LevelTest<FoodMeat_General> {
- protected:
-  void SetUp() override {
-    Enter(LEVEL_TYPE::Food_Meat);
-    WaitForBag();
-  }
-
-  void WaitForBag() {
-    child.WaitUntil([this] { return level->IsProductsTouchable(); });
-  }
-
-  MEAT_TYPE Wanted(int task) const { return level->Tasks().at(task)->GetTaskType<MEAT_TYPE>(); }
-
-  void Goal(MEAT_TYPE kind, int weight) {
-    level->_scales->AddGoal(static_cast<int>(kind), static_cast<float>(weight), {});
-  }
-
-  template <class T>
-  Ref<T> AtHome(MEAT_TYPE kind) const {
-    for (const auto& product : level->_productsController->GetProducts({kind})) {
-      if (const auto found = product.As<T>(); found && !product->GetPoint() && CanTouch(product))
-        return found;
-    }
-    return nullptr;
-  }
-
-  void WaitForRest() {
-    child.WaitUntil([this] {
-      const auto products = AllInLevel<FoodMeat_Product>();
-      return std::ranges::none_of(products, [](const auto& product) { return product->IsFlying(); }) &&
-             TweenEngine::Count(level->_scales->_arrow->GetNode()) == 0;
-    });
-    child.WaitFrames(2);
-  }
-
-  void Drop(Ref<Common_Item> product, const Target& where) {
-    child.Drag(product, where);
-    WaitForRest();
-  }
-  Target Bag() const { return level->_bag->_ticket->_transform; }
-  Target Desk() const { return Vec2{-0.42f, -0.42f}; }
-
-  /// Lays the kind's piece on the desk.
-  Ref<FoodMeat_ProductMulty> PieceOnDesk(MEAT_TYPE kind) {
-    const auto piece = AtHome<FoodMeat_ProductMulty>(kind);
-    Drop(piece, Desk());
-    return piece;
-  }
-
-  /// Holds the knife with its blade, which the finger carries, this far from the piece's middle.
-  void TakeKnife(const Ref<FoodMeat_ProductMulty>& piece, float from) {
-    child.Press(level->_desk->_knife);
-    const Vec3 at = piece->Position();
-    // Round the piece, so that the blade enters it only from the left.
-    child.MoveTo(Vec2{at.x + from, at.y - 0.3f});
-    child.MoveTo(Vec2{at.x + from, at.y});
-  }
-  void Stroke(const Ref<FoodMeat_ProductMulty>& piece, float to) {
-    const Vec3 at = piece->Position();
-    child.MoveTo(Vec2{at.x + to, at.y}, 0.4f);
-    child.WaitFrames(2);
-  }
-
-  void Cut(const Ref<FoodMeat_ProductMulty>& piece) {
-    TakeKnife(piece, -0.4f);
-    Stroke(piece, 0.1f);
-    child.Release();
-    WaitForRest();
-  }
-
-  bool IsLit() const { return level->_scales->_button->IsLit(); }
-  float Weight() const { return level->_bag->GetItemsWeight(kRight); }
-
-  void Sell() {
-    child.Tap(level->_scales->_button);
-    child.WaitUntil([this] { return CanTouch(level->_scales->_ticket); });
-    child.Drag(level->_scales->_ticket, Bag());
-    child.WaitUntil([this] { return CanTouch(level->_bag->_cartItem); });
-    child.WaitUntil([this] { return level->_cart->_objectAnimation->CompleteKey() == "show"; });
-    const auto bag = level->_bag;
-    child.Drag(bag->_cartItem, level->_cart->_container);
-    child.WaitUntil([&] { return level->_bag != bag; });
-  }
-};
 
 TEST_F(MeatCounter, AStrokeCutsOnlyOnceTheKnifeHasTravelledFarEnoughInsideThePiece) {
   const MEAT_TYPE kind = Wanted(0);
@@ -195,68 +104,20 @@ TEST_F(MeatCounter, WhatLandsAfterThePrintStaysPutUntilTheNextBagHasShown) {
   }
   EXPECT_THAT(level->_desk->GetItems(), testing::IsEmpty());
 
-  child.WaitUntil([this] { return CanTouch(level->_scales->_ticket); });
-  child.Drag(level->_scales->_ticket, Bag());
-  child.WaitUntil([this] { return CanTouch(level->_bag->_cartItem); });
-  child.WaitUntil([this] { return level->_cart->_objectAnimation->CompleteKey() == "show"; });
-  const auto first = level->_bag;
-  child.Drag(first->_cartItem, level->_cart->_container);
-  child.WaitUntil([&] { return level->_bag != first; });
+  WaitForTicket();
+  StickTicket();
+  ToTrolley();
   EXPECT_FALSE(parts.at(1)->_touchObject->IsTouchable());
   WaitForBag();
   EXPECT_TRUE(parts.at(1)->_touchObject->IsTouchable());
   EXPECT_FALSE(intoBag->_touchObject->IsTouchable());
 }
 
-TEST_F(MeatCounter, ASecondProductInOneSlotIsSoldAndRecordedWithTheBag) {
-  const MEAT_TYPE kind = Wanted(0);
-  Goal(kind, 2);
-  bool isFirst = true;
-  for (const auto& slot : level->_bag->_points) {
-    const auto meatSlot = slot.As<FoodMeat_BagPoint>();
-    if (meatSlot->_tag != kRight || meatSlot->_meatType != kind || meatSlot->_partId != 1) continue;
-    if (!isFirst) meatSlot->_meatType = MEAT_TYPE::NONE;
-    isFirst = false;
-  }
-  Drop(AtHome<FoodMeat_ProductSingle>(kind), Bag());
-  Drop(AtHome<FoodMeat_ProductSingle>(kind), Bag());
-  const auto sold = level->_bag->AllItems(kRight);
-  ASSERT_EQ(sold.size(), 2u);
-  ASSERT_EQ(level->_bag->GetItems().size(), 1u);
-  Sell();
-  WaitForBag();
-  for (const auto& product : sold) EXPECT_FALSE(product->_touchObject->IsTouchable());
-
-  PlayToTheEnd(child);
-  const auto& record =
-      dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(0));
-  EXPECT_EQ(record._itemsInfo.size(), 2u);
-}
-
-TEST_F(MeatCounter, WhileTheTicketIsAwaitedTheCameraShowsTheBagAndTheTicketCloseUp) {
-  const MEAT_TYPE kind = Wanted(0);
-  Goal(kind, 1);
-  Drop(AtHome<FoodMeat_ProductSingle>(kind), Bag());
-  child.Tap(level->_scales->_button);
-  child.WaitUntil([this] { return CanTouch(level->_scales->_ticket); });
-  child.WaitSeconds(1);
-  EXPECT_FLOAT_EQ(CameraController::instance->_cameraMain->orthographicSize, 0.75f);
-  ExpectInViewOnEveryScreen({level->_scales->_ticket->GetRect(), level->_bag->_cartItem->GetRect()});
-}
-
 TEST_F(MeatCounter, TheTrolleyRollsInForEachTicketedBagAndTheThirdEndsTheLevel) {
   EXPECT_EQ(level->_cart->_objectAnimation->CompleteKey(), "hide");
   PlayToTheEnd(child);
-  ASSERT_EQ(Storage_Purchases::PurchasesCount(LEVEL_TYPE::Map_Food), 3);
+  EXPECT_EQ(Storage_Purchases::PurchasesCount(LEVEL_TYPE::Map_Food), 3);
   EXPECT_EQ(heard.Count(ASound::FMeat_BagPutcart), 3);
-  for (int bag = 0; bag < 3; ++bag) {
-    const auto& record =
-        dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(bag));
-    const auto shown = SpritesInTrolley(bag);
-    EXPECT_EQ(std::ranges::count(shown, record._ticket), 1);
-    EXPECT_GE(record._itemsInfo.size(), 2u);
-    for (const auto& product : record._itemsInfo) EXPECT_GE(std::ranges::count(shown, product._sprite), 1);
-  }
 }
 
 TEST_F(MeatCounter, TheCaseTheBagAndTheDeskHoldWhatEveryKindNeeds) {
@@ -294,14 +155,6 @@ TEST_F(MeatCounter, TheCaseTheBagAndTheDeskHoldWhatEveryKindNeeds) {
     EXPECT_TRUE(entry->TaskInfo()._ticket) << NameOf(kind);
   }
   EXPECT_GE(level->_cart->_container->_points.size(), 3u);
-}
-
-TEST_F(MeatCounter, BackLeavesWithoutAPurchase) {
-  Drop(AtHome<FoodMeat_ProductSingle>(Wanted(0)), Bag());
-  child.Tap(level->_buttonsController->GetButton(BUTTONS_TYPE::Back));
-  EXPECT_TRUE(level->IsSceneChange());
-  WaitForNextLevel(child);
-  EXPECT_THAT(Storage_Purchases::Purchases(), testing::IsEmpty());
 }
 
 }  // namespace
