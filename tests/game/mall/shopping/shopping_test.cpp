@@ -63,6 +63,24 @@ TEST_F(Shopping, AnItemArcsIntoItsSlotTurningTheShortWayAndComesHomeQuickly) {
   EXPECT_THAT(notices, ElementsAre("off", "landed", "homeward", "home"));
 }
 
+TEST_F(Shopping, FromNearHomeAnItemIsPutBackAtOnceAndAnAimedFlightTellsAsTheOneBefore) {
+  const auto item = NewItem();
+  item->GetNode().SetPosition({0.1f, 0.1f});
+  item->PlayAnim("init");
+  EXPECT_EQ(item->Position(), Vec3());
+  EXPECT_THAT(notices, ElementsAre("homeward"));
+  StepFrames();
+  EXPECT_THAT(notices, ElementsAre("homeward", "home"));
+
+  item->_anim->Play(nullptr, {1, 0, 0}, 1, 0, 4);
+  StepSeconds(1);
+  item->PlayAnim(Spawn("at: [0, 1]"));
+  StepSeconds(2);
+  item->_anim->Play(nullptr, {0.5f, 1, 0}, 1, 0, 4);
+  StepSeconds(1);
+  EXPECT_THAT(notices, ElementsAre("homeward", "home", "homeward", "home", "off", "landed", "off", "landed"));
+}
+
 TEST_F(Shopping, ASecondFlightReplacesTheFirstWithoutItsEndNotice) {
   const auto item = NewItem();
   item->PlayAnim(Spawn("at: [0.5, 0]"));

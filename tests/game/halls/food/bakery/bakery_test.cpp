@@ -83,12 +83,24 @@ TEST_F(Bakery, ABagGrowsOnlyWhileABreadHoversOverIt) {
   EXPECT_EQ(size(LOAF), 1);
 }
 
-TEST_F(Bakery, TheShelvesHoldEnoughForAnyTask) {
-  for (const auto& bag : level->_bagsController->_bags) {
+TEST_F(Bakery, TheCounterHoldsWhatAnyTaskCanAskFor) {
+  const auto& bags = level->_bagsController->_bags;
+  ASSERT_GE(bags.size(), 1u);
+  ASSERT_LE(bags.size(), 3u);
+  for (const auto& bag : bags) {
+    const auto slots = [&](std::string_view tag) {
+      return std::ranges::count_if(bag->_points, [&](const auto& slot) { return slot->_tag == tag; });
+    };
+    // A task wants up to three, and the trolley shows the first bread of each slot.
+    EXPECT_GE(slots(kRight), 3) << bag->GetNode().Name();
+    EXPECT_GE(slots(kWrong), 1) << bag->GetNode().Name();
+    EXPECT_TRUE(bag->_tutorialPoint) << bag->GetNode().Name();
+    ASSERT_FALSE(bag->_breadsType.empty()) << bag->GetNode().Name();
     for (const BREAD_TYPE kind : bag->_breadsType) {
-      const auto takers =
-          std::ranges::count_if(level->_bagsController->_bags, [&](auto b) { return b->Takes(kind); });
+      const auto takers = std::ranges::count_if(bags, [&](const auto& other) { return other->Takes(kind); });
       EXPECT_GE(std::ssize(Breads(kind)), 3 * takers) << NameOf(kind);
+      Want({{kind, 1}});
+      EXPECT_TRUE(level->Tasks().at(0)->_icoSR->sprite) << NameOf(kind);
     }
   }
 }
