@@ -252,10 +252,49 @@ void FinishLevel(Child& child) {
   }
 }
 
+/// A visit through a hall's own door: the hall and the levels that it sends the child to, until it is left
+/// for another.
+void PlayVisit(LEVEL_TYPE hall, const RunOptions& options) {
+  constexpr int kMostLevels = 12;
+  const auto& script = ScriptedChild::For(hall);
+  Child child;
+  const auto gap = std::lround(options.shotEvery * Time::kFramesPerSecond);
+  child.step = [&] {
+    StepOrFail();
+    if (!options.shots.empty() && gap > 0 && Time::Frame() % gap == 0)
+      Offscreen::Save(options.shots / fmt::format("{}-door-{:05}.png", NameOf(hall), Time::Frame()));
+  };
+  BeginRun(options);
+  StartGame(child);
+  EnterLevel(child, hall, script.door);
+  std::vector<std::string> route;
+  for (int visited = 0; visited < kMostLevels; ++visited) {
+    const LEVEL_TYPE level = GameMainClass::instance->_levelCur;
+    route.emplace_back(NameOf(level));
+    if (level == hall) {
+      PlayToTheEnd(child);
+      finalState = StateHash();
+    } else {
+      FinishLevel(child);
+    }
+    WaitForNextLevel(child);
+    const LEVEL_TYPE next = GameMainClass::instance->_levelCur;
+    const bool isOnTheWay = next == hall || (CanBePlayed(next) && ScriptedChild::For(next).from == hall);
+    if (isOnTheWay) continue;
+    if (level != hall) throw std::runtime_error(fmt::format("{} did not lead back", NameOf(level)));
+    if (script.succeeded && !script.succeeded())
+      throw std::runtime_error(fmt::format("{} was left without its result", NameOf(hall)));
+    return;
+  }
+  throw std::runtime_error(fmt::format("the child goes round in circles: {}", fmt::join(route, " ")));
+}
+
 bool PlayLevel(LEVEL_TYPE level, const RunOptions& options) {
   return Report(NameOf(level), options, [&] {
     const PlayedFrames played = Play(level, options, {});
     if (!options.shots.empty()) Photograph(level, options, played);
+    if (ScriptedChild::For(level).door != LEVEL_TYPE::NONE && options.monkeySeconds == 0)
+      PlayVisit(level, options);
   });
 }
 

@@ -24,6 +24,10 @@ class ScriptedChild {
     /// Whether the level has had its result, asked as it is being left. Without it, a department must have
     /// recorded a purchase.
     bool (*succeeded)() = nullptr;
+    /// A hall's own way in, which `play` plays as well, in a fresh world and without `prepare`. The levels
+    /// that it sends the child to and that come back to it are played on the way, each by its own script,
+    /// until it is left for another; `succeeded` is asked then. `NONE` for none.
+    LEVEL_TYPE door = LEVEL_TYPE::NONE;
   };
 
   explicit ScriptedChild(Script script);

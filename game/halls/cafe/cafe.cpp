@@ -157,11 +157,17 @@ void KafeMap_General::OnCharacter_ShowHappy(Ref<KafeMap_Character> character) {
   AudioController::instance->Play(ASound::MapKafe_CharacterLaugh);
   for (const auto& guest : _characters) {
     // Only a seated guest cheers along: one still on its way keeps walking to its chair.
-    if (guest != character && guest->IsSeated()) guest->SetHappy();
+    if (guest != character && guest->IsSeated())
+      guest->GetAnimatorPlayer()->Play({"sitting_happy", "sitting_idle"});
   }
 }
 
 void KafeMap_General::OnFoodsController_Complete() {
+  // An ice cream finished in a hand as the guests leave is counted, but nobody praises it or orders again.
+  if (_isLeaving) {
+    AudioController::instance->Stop(AVoice::v50_Mmm_this_is_very_delicious);
+    return;
+  }
   _panelTask->Show([](auto, auto) { AudioController::instance->Play(ASound::Common_Taskpanel_Show); },
                    {this, [this](auto, auto) { CheckTasks(); }});
   _panelTask->SetTouchable(true);
@@ -172,6 +178,7 @@ void KafeMap_General::OnFoodsController_Complete() {
 }
 
 void KafeMap_General::onButtonBack_Click() {
+  _isLeaving = true;
   _panelTask->Hide();
   if (_buttonsController) _buttonsController->Hide();
   TouchController::instance->_isWatchEnable = false;

@@ -46,6 +46,8 @@ class KafeMap_General : public GameMainClass {
 
   /// A return from a café game: the guests are seated already.
   bool _sittingInstantly = true;
+  /// Back has been pressed: the guests say goodbye.
+  bool _isLeaving = false;
   /// The guests, seat by seat; the same ones come back from a game.
   static inline WorldLocal<std::vector<CHARACTER>> _charactersType;
 };

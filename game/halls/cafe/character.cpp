@@ -194,8 +194,10 @@ void KafeMap_Character::OnTouch_UpUniversal(Ref<TouchObject>, const Touches&) {
 
 void KafeMap_Character::Hide() {
   MoundHide();
-  if (!_objectAnimation) return;
+  // Whatever it does with the food ends, also for a guest that has no walk: an ice cream in its hand counts
+  // as eaten, and a drink stops.
   _actionController->Stop();
+  if (!_objectAnimation) return;
   if (_objectAnimation->CompleteKey() == "show_0" ||
       _objectAnimation->AnimationState() == ObjectAnimation::ANIMATION_STATE::play ||
       _objectAnimation->AnimationState() == ObjectAnimation::ANIMATION_STATE::pause ||

@@ -110,13 +110,13 @@ void EatUpAndLeave(Child& child) {
     if (CanTouch(back)) child.Tap(back);
     return;
   }
-  // On a trip, the guest who orders what the list still asks for.
-  for (const bool anyOrder : {false, true}) {
-    for (const auto& guest : cafe->_characters) {
-      const bool isWanted =
-          anyOrder || open.empty() || std::ranges::find(open, guest->LevelType()) != open.end();
-      if (isWanted && CanTouch(guest->Mound())) return child.Tap(guest->Mound());
-    }
+  // On a trip, the guest who orders what the list still asks for, once its bubble has come.
+  const auto isWanted = [&](const auto& guest) {
+    return std::ranges::find(open, guest->LevelType()) != open.end();
+  };
+  const bool isAnyWanted = std::ranges::any_of(cafe->_characters, isWanted);
+  for (const auto& guest : cafe->_characters) {
+    if ((!isAnyWanted || isWanted(guest)) && CanTouch(guest->Mound())) return child.Tap(guest->Mound());
   }
 }
 
@@ -124,10 +124,12 @@ namespace {
 
 bool IsFed() { return HasEaten(); }
 
+// Back from a game with its dish; and in through the door from the mall, to order, play the game and eat.
 const ScriptedChild kCafe({.level = Map_Kafe,
                            .move = EatUpAndLeave,
                            .from = Kafe_Pizza,
                            .prepare = HandOverADish,
-                           .succeeded = IsFed});
+                           .succeeded = IsFed,
+                           .door = Map});
 
 }  // namespace

@@ -294,6 +294,29 @@ TEST_F(Cafe, AnIceCreamShowsTheLooksThatTheGameListed) {
   EXPECT_EQ(first._top, before);
 }
 
+TEST_F(Cafe, BackWhileTheLastIceCreamIsEatenCountsItAndLeavesWithoutOrdersOrList) {
+  ReturnWith(KAFE_FOOD::ICECREAM);
+  auto icecreams = Pieces();
+  ASSERT_EQ(icecreams.size(), 3u);
+  const auto last = icecreams.back();
+  icecreams.pop_back();
+  for (int i = 0; i < static_cast<int>(icecreams.size()); ++i) {
+    const auto guest = Guests()[i];
+    child.Drag(icecreams[i], guest->_collider);
+    child.WaitUntil([&] { return guest->Clip() == "sitting_idle"; });
+  }
+  const auto eater = Guests()[2];
+  child.Drag(last, eater->_collider);
+  child.WaitUntil([&] { return eater->Clip() == "eating_icecream"; });
+  TapBack();
+  child.WaitSeconds(1.5f);
+  EXPECT_EQ(Storage_Purchases::PurchasesCount(Kafe_Icecream), 1) << "the one in the hand is eaten";
+  EXPECT_EQ(heard.Count(ASound::Common_Taskpanel_Show), 0) << "the list stays away";
+  EXPECT_EQ(heard.Count(AVoice::v51_Bye_see_you), 1);
+  for (const auto& guest : Guests()) EXPECT_NE(guest->MoundCompleteKey(), "show");
+  EXPECT_EQ(Destination(), Map);
+}
+
 TEST_F(Cafe, LeavingBeforeTheStrawsHaveGrownDrinksNothing) {
   Serve(KAFE_FOOD::COCTAIL);
   Enter(Map_Kafe, Kafe_Coctail);

@@ -63,6 +63,23 @@ TEST_F(RollerCoaster, HoldingTriplesTheSpeedWidensTheViewAndThrillsTheRiders) {
   EXPECT_EQ(RidersClip(), "sitting_idle");
 }
 
+TEST_F(RollerCoaster, AtASteadySpeedTheWheelsRollAndTheHillsComeAlongInEveryFrame) {
+  Start();
+  child.WaitSeconds(0.5f);
+  const Node& wheel = level->_car->GetNode().GetComponentInChildren<AttractionsRoller_CarWhell>()->GetNode();
+  const Node& hills = *level->GetNode().Find("far");
+  // Each frame covers the same distance at a steady speed, and must turn the wheels all the same.
+  for (int frame = 0; frame < 5; ++frame) {
+    const float angle = wheel.LocalAngle();
+    const float x = hills.Position().x;
+    const float along = level->_car->Progress();
+    child.WaitFrames();
+    EXPECT_LT(DeltaAngle(angle, wheel.LocalAngle()), -1);
+    EXPECT_GT(hills.Position().x, x);
+    EXPECT_GT(level->_car->Progress(), along);
+  }
+}
+
 TEST_F(RollerCoaster, ALongPressOfTheButtonNeitherRacesNorDoublesTheRumble) {
   WaitForBoarding();
   child.Hold(level->_button, [&] { return level->_car->Progress() > 0.02f; });

@@ -97,6 +97,32 @@ TEST_F(ToyFactory, AnUnlistedAnimalTicksNothing) {
   EXPECT_EQ(level->GetTasksCount(true), 0);
 }
 
+TEST_F(ToyFactory, OneSwapThatMakesTwoListedAnimalsTicksBothAndEndsOnce) {
+  const int first = At(0, 0)->Pid();
+  const int second = At(1, 0)->Pid();
+  level->_panelTasks->Fill({{first}, {second}});
+  // Each card keeps the other's animal in its bottom row until the last swap, so that neither is whole early.
+  const auto put = [&](int card, int row, int animal) {
+    if (At(card, row)->Pid() != animal) Drop(Board().GetPart(row, animal), At(card, row));
+  };
+  put(0, 3, second);
+  put(1, 3, first);
+  for (const int row : {0, 1, 2}) {
+    put(0, row, first);
+    put(1, row, second);
+  }
+  ASSERT_EQ(level->GetTasksCount(true), 0);
+
+  Drop(At(0, 3), At(1, 3));
+  EXPECT_TRUE(Board()._cards[0]->CheckCollectComplete());
+  EXPECT_TRUE(Board()._cards[1]->CheckCollectComplete());
+  EXPECT_EQ(level->GetTasksCount(false), 0);
+  child.WaitUntil([] { return Storage_Purchases::PurchasesCount(LEVEL_TYPE::Toys_Factory) > 0; }, 3);
+  EXPECT_EQ(heard.Count(ASound::Common_Taskpanel_Taskcomplete), 2);
+  EXPECT_EQ(heard.Count(AVoice::v5_Well_done), 1);
+  EXPECT_EQ(Storage_Purchases::PurchasesCount(LEVEL_TYPE::Toys_Factory), 1);
+}
+
 TEST_F(ToyFactory, ItEndsOnceThoughEveryStripReports) {
   PlayToTheEnd(child);
   EXPECT_EQ(heard.Count(ASound::Common_Taskpanel_Taskcomplete), 3);

@@ -89,4 +89,30 @@ TEST_F(ToyWarehouse, ABombQuietlyClearsTheBoxesForTwoSecondsAndTheViewSettles) {
   child.WaitUntil([&] { return !InBoxes().empty(); }, 0.3f);
 }
 
+TEST_F(ToyWarehouse, ABombSparesOtherBombsAndTheBoxesStayEmptyUntilTwoSecondsAfterTheLast) {
+  // Two bombs out at once are rare, so the boxes are emptied and two are put in by hand.
+  const auto& boxes = level->_boxController->_boxes;
+  child.WaitUntil([&] { return !InBoxes().empty(); });
+  level->_boxController->Stop();
+  child.WaitUntil([&] { return InBoxes().empty(); }, 10);
+  const auto pool = AllInLevel<ObjectPool>().at(0);
+  const auto first = pool->Get<ToysWarehouse_Bomb>();
+  const auto second = pool->Get<ToysWarehouse_Bomb>();
+  boxes.at(0)->SetItem(first);
+  boxes.at(4)->SetItem(second);
+  level->_boxController->Play();
+  child.WaitSeconds(0.6f);
+
+  child.Tap(first);
+  child.WaitSeconds(1.5f);
+  EXPECT_THAT(InBoxes(), testing::ElementsAre(second));
+  EXPECT_TRUE(CanTouch(second));
+
+  child.Tap(second);
+  child.WaitSeconds(1.9f);
+  EXPECT_THAT(InBoxes(), testing::IsEmpty());
+  EXPECT_EQ(heard.Count(ASound::TWarehouse_Bomb), 2);
+  child.WaitUntil([&] { return !InBoxes().empty(); }, 0.3f);
+}
+
 }  // namespace

@@ -38,6 +38,20 @@ class FishCounter : public LevelTest<FoodFishes_General> {
     child.WaitUntil([&] { return !fish; });
   }
 
+  /// The net's two circles: the one that catches, and the one that startles.
+  std::vector<Ref<Common_ItemCollider>> Circles() const {
+    auto circles = level->_net->GetNode().GetComponentsInChildren<Common_ItemCollider>();
+    std::erase_if(circles, [this](const auto& circle) { return circle->GetItem() != level->_net; });
+    return circles;
+  }
+  bool AreCirclesOn() const {
+    const auto circles = Circles();
+    EXPECT_EQ(circles.size(), 2u);
+    const auto on = std::ranges::count_if(circles, &Common_ItemCollider::IsEnable);
+    EXPECT_TRUE(on == 0 || on == 2) << on << " of the circles are on";
+    return on == 2;
+  }
+
   static const std::vector<int>& Bought() {
     return dynamic_cast<const Storage_PurchasesInfo_FoodFishes&>(*Storage_Purchases::Purchases().at(0))
         ._itemsInfo;
@@ -113,6 +127,19 @@ TEST_F(FishCounter, ASecondFishForTheLastEntryDoesNotEndTheLevelAgain) {
   child.WaitUntil([&] { return !first && !twin; }, 5);
   EXPECT_EQ(Storage_Purchases::Purchases().size(), 1u);
   EXPECT_EQ(Bought().size(), 1u);
+}
+
+TEST_F(FishCounter, ANetLetGoBeforeItsFishHasSettledCatchesNothingUntilItIsTakenUpAgain) {
+  Want({{FISH_1}});
+  Catch(Fish(CRAB));
+  child.Release();
+  child.WaitUntil([this] { return heard.Count(ASound::FFishes_FishRelease) == 1; });
+  EXPECT_FALSE(AreCirclesOn());
+
+  child.WaitUntil([this] { return CanTouch(level->_net); });
+  EXPECT_FALSE(AreCirclesOn());
+  child.Press(level->_net);
+  EXPECT_TRUE(AreCirclesOn());
 }
 
 }  // namespace

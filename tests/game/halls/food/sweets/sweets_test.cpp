@@ -1,3 +1,7 @@
+#include <optional>
+
+#include "engine/scene/time.h"
+#include "game/framework/animation/object_size.h"
 #include "game/halls/food/sweets/sweet_shop.h"
 #include "tests/game/halls/food/in_trolley.h"
 #include "tests/support/level_test.h"
@@ -122,6 +126,33 @@ TEST_F(SweetShop, TheJarsAreBoughtInTheOrderOfMakingAndRideAsTheyWereFilled) {
   ASSERT_EQ(shown.size(), inJar.size());
   for (int i = 0; const Vec2 place : inJar)
     EXPECT_THAT(shown[i++]->GetNode().LocalPosition(), IsAt(place.x, place.y));
+}
+
+TEST_F(SweetShop, TheFullJarsLineUpInTheMiddleAndRiseAQuarterSecondApart) {
+  Dip(STARS);
+  const float width = level->_jar->_objectSize->GetSize().x;
+  Pour();
+  Fill(STARS, 2);
+  const auto stars = level->_jar;
+  Fill(BEAR, 3);
+  const auto bears = level->_jar;
+  child.WaitUntil([this] { return heard.Count(ASound::FCandyes_JarsComplete) == 1; });
+  EXPECT_THAT(stars->Position(), IsAt(-(width + 0.025f) / 2, 0));
+  EXPECT_THAT(bears->Position(), IsAt((width + 0.025f) / 2, 0));
+  EXPECT_FLOAT_EQ(stars->Position().z, -6);
+  EXPECT_FLOAT_EQ(bears->Position().z, -6);
+
+  std::optional<double> starsRise;
+  std::optional<double> bearsRise;
+  child.WaitUntil(
+      [&] {
+        if (!starsRise && stars->GetNode().LocalScale().x > 0) starsRise = Time::Now();
+        if (!bearsRise && bears->GetNode().LocalScale().x > 0) bearsRise = Time::Now();
+        return starsRise && bearsRise;
+      },
+      2);
+  ASSERT_TRUE(starsRise && bearsRise);
+  EXPECT_NEAR(*bearsRise - *starsRise, 0.25, 1.5 * Time::kStep);
 }
 
 }  // namespace
