@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/render/shaders.h"
 
@@ -11,6 +12,8 @@ namespace {
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
 constexpr GLint kMaskUnit = 1;
+
+enum Feature { kDesaturated = 1, kShaped = 2, kMasked = 4 };
 
 Color Premultiplied(const Color& color) {
   const float alpha = Clamp01(color.a);
@@ -32,6 +35,67 @@ float ScaleOf(const DrawList::Mask& mask, const Batcher::Target& target) {
 }
 
 bool HasEffects(const DrawList::Mesh& mesh) { return mesh.effect || mesh.clipping.mask; }
+
+Vec2 Lower(Vec2 a, Vec2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+Vec2 Upper(Vec2 a, Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+
+/// Whether the edge from `from` to `to` of a shape lies on a line between screen pixels, where the effect's
+/// soft edge covers exactly the pixels that plain drawing fills.
+bool IsOnPixelBoundary(Vec2 from, Vec2 to, const Affine& shapeToPixels) {
+  constexpr float kTolerance = 0.001f;
+  const Vec2 a = shapeToPixels.Apply(from);
+  const Vec2 b = shapeToPixels.Apply(to);
+  const auto whole = [](float value) { return std::abs(value - std::round(value)) < kTolerance; };
+  if (std::abs(a.x - b.x) < kTolerance) return whole(a.x) && whole(b.x);
+  if (std::abs(a.y - b.y) < kTolerance) return whole(a.y) && whole(b.y);
+  return false;
+}
+
+/// Of a shape that only rounds its corners, a quad that keeps away from every rounded corner, and whose edges
+/// on the shape's edges lie between pixels, looks the same without the effect. A panel is mostly such quads,
+/// and drawn plainly they can cover what lies beneath.
+bool LooksAlikePlainly(const DrawList::Quad& quad, const DrawList::Effect& effect,
+                       const Affine& worldToPixels) {
+  const auto toShape = effect.shapeToWorld.Inverse();
+  if (!toShape) return false;
+  Rect box = Rect::Between(toShape->Apply(quad[0].position), toShape->Apply(quad[0].position));
+  for (const auto& vertex : quad) {
+    const Vec2 point = toShape->Apply(vertex.position);
+    box = Rect::Between(Lower(box.Min(), point), Upper(box.Max(), point));
+  }
+  const Material& material = effect.material;
+  const Rect& shape = effect.shape;
+  const float reach = material.cornerRadius + 1;
+  const auto touchesCorner = [&](bool isRounded, Vec2 corner, Vec2 inwards) {
+    return isRounded && box.Overlaps(Rect::Between(Lower(corner, corner + inwards * reach),
+                                                   Upper(corner, corner + inwards * reach)));
+  };
+  if (touchesCorner(material.roundTopLeft, {shape.Left(), shape.Top()}, {1, -1}) ||
+      touchesCorner(material.roundTopRight, {shape.Right(), shape.Top()}, {-1, -1}) ||
+      touchesCorner(material.roundBottomRight, {shape.Right(), shape.Bottom()}, {-1, 1}) ||
+      touchesCorner(material.roundBottomLeft, {shape.Left(), shape.Bottom()}, {1, 1})) {
+    return false;
+  }
+  const Affine shapeToPixels = worldToPixels * effect.shapeToWorld;
+  const float pixel = 1 / Magnification(shapeToPixels);
+  const auto edgeIsSharp = [&](float quadSide, float shapeSide, Vec2 from, Vec2 to) {
+    return std::abs(quadSide - shapeSide) > pixel || IsOnPixelBoundary(from, to, shapeToPixels);
+  };
+  const Vec2 bottomLeft = shape.Min();
+  const Vec2 topRight = shape.Max();
+  const Vec2 topLeft{shape.Left(), shape.Top()};
+  const Vec2 bottomRight{shape.Right(), shape.Bottom()};
+  return edgeIsSharp(box.Left(), shape.Left(), bottomLeft, topLeft) &&
+         edgeIsSharp(box.Right(), shape.Right(), bottomRight, topRight) &&
+         edgeIsSharp(box.Bottom(), shape.Bottom(), bottomLeft, bottomRight) &&
+         edgeIsSharp(box.Top(), shape.Top(), topLeft, topRight);
+}
+
+bool OnlyRoundsCorners(const DrawList::Mesh& mesh) {
+  if (!mesh.effect || mesh.clipping.mask) return false;
+  const Material& material = mesh.effect->material;
+  return material.outlineThickness <= 0 && material.saturation == 1;
+}
 
 bool IsLargeAndSolid(std::span<const DrawList::Quad> quads, const Batcher::Target& target) {
   float area = 0;
@@ -61,8 +125,7 @@ void SetInverse(GLint uniform, const Affine& transform) {
 
 }  // namespace
 
-Batcher::Batcher(TextureCache& textures)
-    : _textures(textures), _plain(kVertexShader, kPlainShader), _effects(kVertexShader, kEffectsShader) {
+Batcher::Batcher(TextureCache& textures) : _textures(textures), _plain(kVertexShader, kPlainShader) {
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
   const auto describe = [](GLuint location, int floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -95,18 +158,32 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   const auto [region, isOpaque] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.waitsForSharpness);
   if (!region) return;
   const auto quads = list.QuadsOf(mesh);
-  const bool blends = !isOpaque || HasEffects(mesh) || !IsLargeAndSolid(quads, target);
+  if (!OnlyRoundsCorners(mesh)) {
+    Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
+    return;
+  }
+  // The slices of a panel do not overlap, so their order among themselves does not matter.
+  std::vector<DrawList::Quad> plain;
+  std::vector<DrawList::Quad> rounded;
+  for (const auto& quad : quads)
+    (LooksAlikePlainly(quad, *mesh.effect, target.worldToPixels) ? plain : rounded).push_back(quad);
+  if (!plain.empty()) Append(mesh, plain, false, *region, isOpaque, target);
+  if (!rounded.empty()) Append(mesh, rounded, true, *region, isOpaque, target);
+}
 
+void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
+                     const Atlas::Region& region, bool isOpaque, const Target& target) {
+  const bool blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target);
   const auto joins = [&](const Batch& last) {
-    return last.texture == region->texture && last.blends == blends && !HasEffects(mesh) &&
-           !HasEffects(*last.mesh) && last.mesh->clipping.rect == mesh.clipping.rect;
+    return last.texture == region.texture && last.blends == blends && !hasEffects && !last.hasEffects &&
+           last.mesh->clipping.rect == mesh.clipping.rect;
   };
   if (_batches.empty() || !joins(_batches.back())) {
-    _batches.push_back({&mesh, region->texture, blends, static_cast<int>(_vertices.size())});
+    _batches.push_back({&mesh, region.texture, blends, hasEffects, static_cast<int>(_vertices.size())});
   }
 
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
-  const Affine toUv = ArtToUv(*mesh.art, region->uv);
+  const Affine toUv = ArtToUv(*mesh.art, region.uv);
   for (const DrawList::Quad& quad : quads) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
       const auto& [position, source, color] = quad[corner];
@@ -117,7 +194,7 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
 }
 
 void Batcher::Submit(const Batch& batch, const Target& target) {
-  HasEffects(*batch.mesh) ? UseEffects(*batch.mesh, target) : _plain.Use();
+  batch.hasEffects ? UseEffects(*batch.mesh, target) : _plain.Use();
   Scissor(batch.mesh->clipping, target);
   (batch.mesh->clipping.rect ? glEnable : glDisable)(GL_SCISSOR_TEST);
   (batch.blends ? glEnable : glDisable)(GL_BLEND);
@@ -125,39 +202,50 @@ void Batcher::Submit(const Batch& batch, const Target& target) {
   glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 
-void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
-  _effects.Use();
-  const Material material = mesh.effect ? mesh.effect->material : Material{};
-  glUniform1f(_effects.Uniform("saturation"), material.saturation);
+const GlProgram& Batcher::Effects(int features) {
+  std::unique_ptr<GlProgram>& program = _effects.at(features);
+  if (!program) {
+    std::string source = "#version 300 es\n";
+    if (features & kDesaturated) source += "#define DESATURATED\n";
+    if (features & kShaped) source += "#define SHAPED\n";
+    if (features & kMasked) source += "#define MASKED\n";
+    program = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
+  }
+  return *program;
+}
 
+void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
+  const Material material = mesh.effect ? mesh.effect->material : Material{};
   const bool isShaped = material.cornerRadius > 0 || material.outlineThickness > 0;
-  glUniform1i(_effects.Uniform("isShaped"), isShaped);
+  const auto& mask = mesh.clipping.mask;
+  const Atlas::Region* region =
+      mask ? _textures.Get(mask->art, ScaleOf(*mask, target), target.waitsForSharpness).region : nullptr;
+  const GlProgram& effects = Effects((material.saturation != 1 ? kDesaturated : 0) |
+                                     (isShaped ? kShaped : 0) | (region ? kMasked : 0));
+  effects.Use();
+  glUniform1f(effects.Uniform("saturation"), material.saturation);
   if (isShaped) {
     const Rect& shape = mesh.effect->shape;
     const Affine toPixels =
         target.worldToPixels * mesh.effect->shapeToWorld * Affine{.origin = shape.Center()};
     const float radius = material.cornerRadius;
     const Color outline = Premultiplied(material.outlineColor);
-    SetInverse(_effects.Uniform("pixelToShape"), toPixels);
-    glUniform2f(_effects.Uniform("halfSize"), shape.width / 2, shape.height / 2);
-    glUniform4f(_effects.Uniform("radii"), radius * material.roundTopLeft, radius * material.roundTopRight,
+    SetInverse(effects.Uniform("pixelToShape"), toPixels);
+    glUniform2f(effects.Uniform("halfSize"), shape.width / 2, shape.height / 2);
+    glUniform4f(effects.Uniform("radii"), radius * material.roundTopLeft, radius * material.roundTopRight,
                 radius * material.roundBottomRight, radius * material.roundBottomLeft);
-    glUniform1f(_effects.Uniform("outlineThickness"), material.outlineThickness);
-    glUniform4f(_effects.Uniform("outlineColor"), outline.r, outline.g, outline.b, outline.a);
-    glUniform1f(_effects.Uniform("pixelWidth"), 1 / Magnification(toPixels));
+    glUniform1f(effects.Uniform("outlineThickness"), material.outlineThickness);
+    glUniform4f(effects.Uniform("outlineColor"), outline.r, outline.g, outline.b, outline.a);
+    glUniform1f(effects.Uniform("pixelWidth"), 1 / Magnification(toPixels));
   }
 
-  const auto& mask = mesh.clipping.mask;
-  const Atlas::Region* region =
-      mask ? _textures.Get(mask->art, ScaleOf(*mask, target), target.waitsForSharpness).region : nullptr;
-  glUniform1i(_effects.Uniform("isMasked"), region != nullptr);
   if (region) {
     const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
     const Affine unitToUv = ArtToUv(*mask->art, region->uv) * unitToSource;
-    SetInverse(_effects.Uniform("pixelToMask"), target.worldToPixels * mask->sourceToWorld * unitToSource);
-    glUniform4f(_effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
+    SetInverse(effects.Uniform("pixelToMask"), target.worldToPixels * mask->sourceToWorld * unitToSource);
+    glUniform4f(effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
                 unitToUv.yAxis.y);
-    glUniform1i(_effects.Uniform("mask"), kMaskUnit);
+    glUniform1i(effects.Uniform("mask"), kMaskUnit);
     glActiveTexture(GL_TEXTURE0 + kMaskUnit);
     glBindTexture(GL_TEXTURE_2D, region->texture);
     glActiveTexture(GL_TEXTURE0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -32,17 +34,22 @@ class Batcher {
     const DrawList::Mesh* mesh;  ///< The first one; the others are clipped alike.
     GLuint texture;
     bool blends;
+    bool hasEffects;
     int firstVertex;
     int vertexCount = 0;
   };
 
   void Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target);
+  void Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
+              const Atlas::Region& region, bool isOpaque, const Target& target);
   void Submit(const Batch& batch, const Target& target);
   void UseEffects(const DrawList::Mesh& mesh, const Target& target);
+  /// Built when first wanted. `features` are the bits of `Feature` in `batcher.cpp`.
+  const GlProgram& Effects(int features);
 
   TextureCache& _textures;
   GlProgram _plain;
-  GlProgram _effects;
+  std::array<std::unique_ptr<GlProgram>, 8> _effects;
   GlBuffer _buffer;
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;

@@ -21,13 +21,13 @@ in vec4 color;
 out vec4 pixel;
 void main() { pixel = texture(art, uv) * color; })";
 
-/// Masks and materials.
-inline constexpr const char* kEffectsShader = R"(#version 300 es
+/// Masks and materials. The batcher builds one program for each mix of the three effects, so that a pixel
+/// runs only what its mesh asks for: a rounded panel fetches no mask, and a mask measures no corner.
+inline constexpr const char* kEffectsShader = R"(
 precision highp float;
 uniform sampler2D art;
 uniform float saturation;
 
-uniform bool isShaped;
 uniform mat3x2 pixelToShape;  // The shape's centre is the origin.
 uniform vec2 halfSize;
 uniform vec4 radii;  // Top left, top right, bottom right, bottom left.
@@ -35,7 +35,6 @@ uniform float outlineThickness;
 uniform vec4 outlineColor;
 uniform float pixelWidth;
 
-uniform bool isMasked;
 uniform sampler2D mask;
 uniform mat3x2 pixelToMask;  // The mask spans 0..1.
 uniform vec4 maskRegion;
@@ -56,16 +55,18 @@ float Coverage(float distanceOutside) { return clamp(0.5 - distanceOutside / pix
 void main() {
   vec3 place = vec3(gl_FragCoord.xy, 1.0);
   pixel = texture(art, uv);
+#ifdef DESATURATED
   pixel.rgb = mix(vec3(dot(pixel.rgb, vec3(0.299, 0.587, 0.114))), pixel.rgb, saturation);
+#endif
   pixel *= color;
-  if (isShaped) {
-    float outside = DistanceOutside(pixelToShape * place);
-    if (outlineThickness > 0.0) pixel = mix(outlineColor * color.a, pixel, Coverage(outside + outlineThickness));
-    pixel *= Coverage(outside);
-  }
-  if (isMasked) {
-    vec2 point = pixelToMask * place;
-    vec2 inside = clamp(point, 0.0, 1.0);
-    pixel *= texture(mask, maskRegion.xy + inside * maskRegion.zw).a * float(point == inside);
-  }
+#ifdef SHAPED
+  float outside = DistanceOutside(pixelToShape * place);
+  if (outlineThickness > 0.0) pixel = mix(outlineColor * color.a, pixel, Coverage(outside + outlineThickness));
+  pixel *= Coverage(outside);
+#endif
+#ifdef MASKED
+  vec2 point = pixelToMask * place;
+  vec2 inside = clamp(point, 0.0, 1.0);
+  pixel *= texture(mask, maskRegion.xy + inside * maskRegion.zw).a * float(point == inside);
+#endif
 })";

@@ -28,6 +28,7 @@ void Menu_Character::Init() {
   _character = Common_Characters::instance->GetRnd();
   _character->Init(_container);
   _touchObject->_sizeGetter = _character->_objectSize;
+  _touchObject->Init();
   SetTouchable(true);
   _character->_animatorPlayer->Play(AnimatorClip{.namesrandom = kIdleClips, .offset = 0.5f});
 }

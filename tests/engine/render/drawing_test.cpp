@@ -114,6 +114,41 @@ TEST_F(Drawing, AMaterialRoundsOutlinesAndGreys) {
                  {{1.4f, 0}, {76, 76, 76}}});
 }
 
+// The middle of a rounded panel is drawn without the effect: it must still lie between what is behind and in
+// front.
+TEST_F(Drawing, ARoundedPanelKeepsItsCornersAndItsPlaceAmongTheOthers) {
+  Spawn("{z: 1, Sprite: {sprite: square, size: 9, color: \"#00ff00\"}}");
+  Spawn(R"(
+    at: [-1, 0.4]
+    Sprite: {sprite: swatches#framed, size: [1.6, 1], material: {cornerRadius: 100, roundBottomLeft: false}})");
+  Spawn("{at: [-1, 0.4, -1], Sprite: {sprite: square, size: 0.1, color: \"#ff0000\"}}");
+  ExpectPicture({{{-1.79f, 0.89f}, kGreen},
+                 {{-0.21f, 0.89f}, kGreen},
+                 {{-0.21f, -0.09f}, kGreen},
+                 {{-1.79f, -0.09f}, kRed},
+                 {{-1.79f, 0.4f}, kRed},
+                 {{-1, 0.6f}, kBlue},
+                 {{-1, 0.4f}, kRed}});
+}
+
+// Drawn wholly through the effect, as a faint greying makes it, the panel must look the same to the pixel.
+TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) {
+  Spawn("{z: 1, Sprite: {sprite: square, size: 9, color: \"#00ff00\"}}");
+  const auto panel = Spawn<SpriteRenderer>(R"(
+    at: [-0.9013, 0.3007]
+    Sprite: {sprite: swatches#framed, size: [1.6037, 1.0011], material: {cornerRadius: 100, roundTopLeft: false}})");
+  const Bitmap split = Offscreen::Capture();
+  panel->material.saturation = 0.999f;
+  const Bitmap whole = Offscreen::Capture();
+  int differing = 0;
+  for (std::size_t i = 0; i < split.pixels.size(); ++i) {
+    const auto [r, g, b, a] = split.pixels[i];
+    const auto [wr, wg, wb, wa] = whole.pixels[i];
+    differing += std::max({std::abs(r - wr), std::abs(g - wg), std::abs(b - wb)}) > 1;
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, AnEnlargedSpriteStaysSharp) {
   Spawn("Sprite: swatches#halves");
   Offscreen::Draw();
