@@ -250,7 +250,9 @@ void PlayVisit(LEVEL_TYPE hall, const RunOptions& options) {
     }
     WaitForNextLevel(child);
     const LEVEL_TYPE next = GameMainClass::instance->_levelCur;
-    const bool isOnTheWay = next == hall || (CanBePlayed(next) && ScriptedChild::For(next).from == hall);
+    const auto scripted = ScriptedChild::Levels();
+    const bool isOnTheWay = next == hall || (std::ranges::find(scripted, next) != scripted.end() &&
+                                             ScriptedChild::For(next).from == hall);
     if (isOnTheWay) continue;
     if (level != hall) throw std::runtime_error(fmt::format("{} did not lead back", NameOf(level)));
     if (script.succeeded && !script.succeeded())
