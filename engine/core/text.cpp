@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <charconv>
@@ -45,6 +46,17 @@ std::string_view Trim(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+std::string WithFirstLetterUpper(std::string_view text) {
+  if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+    return std::string(text);
+  }
+  const char* const rest = g_utf8_next_char(text.data());
+  char first[6];
+  const gint length = g_unichar_to_utf8(g_unichar_toupper(g_utf8_get_char(text.data())), first);
+  return std::string(first, static_cast<std::size_t>(length)) +
+         std::string(rest, static_cast<std::size_t>(text.data() + text.size() - rest));
 }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }

@@ -16,6 +16,10 @@ std::string_view Trim(std::string_view text);
 /// ASCII letters only.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+/// The UTF-8 text with its first letter in upper case, in any script that has cases. A text that is not
+/// UTF-8 comes back as it is.
+std::string WithFirstLetterUpper(std::string_view text);
+
 /// None unless the whole text is such a number.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
