@@ -1,9 +1,8 @@
 #include "service/offers/game_offers.h"
 
-#include <cctype>
-
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/platform/open_address.h"
 #include "engine/scene/world.h"
 #include "service/core/ads/tessil.h"
@@ -39,13 +38,7 @@ std::string CategoryText(int category) {
 
 }  // namespace
 
-std::string AViewGo::GetTextlizeFirstUpper(const std::string& text) {
-  if (text.empty()) return text;
-  // Only a first letter of the basic alphabet has a case here; any other is left as it is.
-  std::string upper = text;
-  upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
-  return upper;
-}
+std::string AViewGo::GetTextlizeFirstUpper(const std::string& text) { return WithFirstLetterUpper(text); }
 
 RandomStream& AViewGo::Draws() {
   static WorldLocal<std::optional<RandomStream>> draws;

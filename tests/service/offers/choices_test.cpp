@@ -87,6 +87,10 @@ TEST_F(Choices, TheFirstRuleOfAGameIsTheOneThatCounts) {
 TEST_F(Choices, CaptionsNameTheCategoriesWithACapitalAndASpaceOnEachSide) {
   EXPECT_EQ(AViewGo::GetTextlizeFirstUpper(""), "");
   EXPECT_EQ(AViewGo::GetTextlizeFirstUpper("new games"), "New games");
+  // The captions of the other languages begin with letters of their own scripts.
+  EXPECT_EQ(AViewGo::GetTextlizeFirstUpper("новинки"), "Новинки");
+  EXPECT_EQ(AViewGo::GetTextlizeFirstUpper("їжа"), "Їжа");
+  EXPECT_EQ(AViewGo::GetTextlizeFirstUpper("\xff broken"), "\xff broken");
   Screen::Open(720, 1280);
   StartWith(R"({"Q": [{"A": 3, "R": [{"Y": "5_a", "D": "A game.", "iC1": 7, "iC2": 4, "iC3": 99}]}]})");
   const auto rule = Wubo::SDK::Ads::ScenarioGameOffer::mc_this->GetRule(5);
