@@ -101,15 +101,15 @@ void Items::SetMyGames(const std::vector<RuleGame>& myGames) {
     mc_scrollMain->AddItem(entry);
     if (loader) loaders.push_back(std::move(loader));
   }
-  const unsigned filling = ++m_filling;
   if (loaders.empty()) {
     if (__SetOrientation) __SetOrientation();
     return;
   }
   const auto count = std::make_shared<std::size_t>(0);
-  const DL_OnDone onLoaded = {this, [this, count, total = loaders.size(), filling] {
-                                if (++*count == total && filling == m_filling && __SetOrientation)
-                                  __SetOrientation();
+  // Each call lays the strip out when its own pictures are in: an earlier call's pictures that come after a
+  // later call's layout are drawn then.
+  const DL_OnDone onLoaded = {this, [this, count, total = loaders.size()] {
+                                if (++*count == total && __SetOrientation) __SetOrientation();
                               }};
   for (const auto& loader : loaders) loader(onLoaded);
 }

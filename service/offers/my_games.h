@@ -65,8 +65,6 @@ class Items final : public Component {
   DL_OnDone __SetOrientation;
   float m_itemChangeSizePoint = 0;
   float m_itemChangeSizeHeight = 0;
-  /// Of the last call of SetMyGames, so that a slower one does not lay out again.
-  unsigned m_filling = 0;
 };
 
 /// One suggested game that is not installed yet.

@@ -126,6 +126,24 @@ TEST_F(Mends, AGameWithoutPictureOrVideoShowsThePresentAndNotTheGameBefore) {
   TakeWarnings();
 }
 
+TEST_F(Mends, AnInstalledGamesPictureThatComesAfterALaterListIsStillDrawn) {
+  Start(kTwoGames, "/images/seven_h.png", {.body = Png(), .fault = StandIn::Fault::Stall});
+  const auto& scenario = *Wubo::SDK::Ads::ScenarioGameOffer::mc_this;
+  // Each list of rules that comes appends its installed games to the strip.
+  GameOffer::IViewGoMyGames::mi_this->SetMyGames({scenario.GetRule(7)});
+  GameOffer::IViewGoMyGames::mi_this->SetMyGames({scenario.GetRule(8)});
+  // Stepping online would wait for the stalled picture.
+  WaitInRealTime([] {
+    StepFrames();
+    return SpriteOf("offers/myGames/strip/content/8").PixelSize() == Vec2(8, 8);
+  });
+  EXPECT_NE(SpriteOf("offers/myGames/strip/content/7").PixelSize(), Vec2(8, 8));
+  servers.Release();
+  StepOnlineUntil([] { return static_cast<bool>(dbTexture::mi_this->LoadLocal("seven_h.png")); }, 10);
+  StepFrames();
+  EXPECT_EQ(SpriteOf("offers/myGames/strip/content/7").PixelSize(), Vec2(8, 8));
+}
+
 TEST_F(Mends, AnEmptyCatalogueLeavesTidyPagesThatClose) {
   Start(R"({"L": [], "Q": []})");
   EXPECT_FALSE(IsShown(kFeatured));
