@@ -181,14 +181,14 @@ void ViewGoSpecialOffer::LayOutScreen(bool isPortrait) {
 }
 
 void ViewGoSpecialOffer::Show() {
-  if (__SetBgPattern) __SetBgPattern();
-  if (m_routine.IsRunning()) return;
   if (!m_ruleOffer) {
     // The bar shows no featured button without a game; should the page be asked for all the same, the bar
-    // comes back.
-    Hide();
-    return IViewGoMain::mi_this->SetPage(EButton::_BACK);
+    // comes back once the hub has finished opening the page, so that the game is held first and let go after.
+    m_routine = StartFreeRoutine(GoBack(++m_opening));
+    return;
   }
+  if (__SetBgPattern) __SetBgPattern();
+  if (m_routine.IsRunning()) return;
   m_isUpdateBlock = true;
   mh_spRenScreen->GetNode().SetActive(false);
   mh_spRenVideo->GetNode().SetActive(false);
@@ -218,6 +218,14 @@ Routine ViewGoSpecialOffer::Open(unsigned opening) {
   self->SetActive_On();
   self->mh_spRenScreen->GetNode().SetActive(true);
   self->RestartRoutine(self->m_routine, self->Grow());
+}
+
+Routine ViewGoSpecialOffer::GoBack(unsigned opening) {
+  const Ref<ViewGoSpecialOffer> self = this;
+  co_await NextFrame();
+  if (!self || opening != self->m_opening) co_return;
+  self->Hide();
+  IViewGoMain::mi_this->SetPage(EButton::_BACK);
 }
 
 void ViewGoSpecialOffer::PlaceGroup(float s) {

@@ -41,6 +41,8 @@ class ViewGoSpecialOffer final : public AViewGo, public IViewGoSpecialOffer {
   void LayOutCaptions(bool isPortrait);
   void LayOutScreen(bool isPortrait);
   Routine Open(unsigned opening);
+  /// To the bar, from a page that has no game to show.
+  Routine GoBack(unsigned opening);
   Routine Grow();
   Routine Shrink();
   void PlaceGroup(float s);

@@ -46,6 +46,21 @@ TEST_F(Bar, AFailedGateBringsTheBarBackAndTheGameWithIt) {
   EXPECT_TRUE(GameOffer::IViewGoMain::mi_this->isShowingPanel());
 }
 
+TEST_F(Bar, AFeaturedPageAskedForWithoutItsGameHoldsTheGameThenGivesItAndTheBarBack) {
+  StartService();
+  ShowBar();
+  // Its button is hidden while there is no featured game, so only a call can ask for the page.
+  GameOffer::IViewGoMain::mi_this->SetPage(EButton::_GAME_OFFER_SPECIAL_OFFER);
+  StepSeconds(2 * kSlideSeconds);
+  EXPECT_FALSE(IsShown("offers/featured"));
+  EXPECT_THAT(told, ElementsAre("before", "after"));
+  EXPECT_TRUE(GameOffer::IViewGoMain::mi_this->isShowingPanel());
+  Tap("offers/hub/bar/slide/category");
+  StepSeconds(kSlideSeconds);
+  EXPECT_TRUE(IsShown("offers/category"));
+  EXPECT_THAT(told, ElementsAre("before", "after", "before"));
+}
+
 TEST_F(Bar, HidingSlidesItOutBeforeItAnswersAndCallsNoneOfTheGamesCallbacks) {
   StartService();
   ShowBar();
