@@ -10,6 +10,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/scene/time.h"
 #include "service/facade/facade.h"
+#include "service/offers/offers.h"
 #include "service/views/kit/button.h"
 #include "service/views/kit/views_parent.h"
 #include "service/views/kit/wubo_views.h"
@@ -34,6 +35,12 @@ void TapView(Child& child, std::string_view path) {
 }
 
 int NumberOn(const Node& node) { return std::stoi(node.GetComponentInChildren<TextRenderer>()->text); }
+
+/// Once the offers' bar has slid in.
+void TapBar(Child& child, std::string_view button) {
+  child.WaitUntil([] { return SDK::UI::GameOffer::IViewGoMain::mi_this->isShowingPanel(); }, 3);
+  TapView(child, fmt::format("offers/hub/bar/slide/{}", button));
+}
 
 void PassGate(Child& child) {
   child.WaitSeconds(0.8f);
@@ -129,6 +136,28 @@ bool PhotographScreens(RunOptions options) try {
   ViewWaiting::mi_this->Show();
   child.WaitSeconds(1);
   save("waiting");
+  WuboViews::mi_this->CloseEarly();
+
+  // The offers' pages, each opened from the bar by touch.
+  IWuboAds::mi_ads->GameOfferShow({}, {}, {});
+  child.WaitSeconds(1);
+  save("offers-bar");
+  TapBar(child, "category");
+  child.WaitSeconds(1);
+  save("offers-category");
+  const Node& tile = *ViewNode("offers/category/list/content/row_0/strip/scrolling").Children().at(0);
+  child.TapPixel(WuboViews::mi_this->camera().WorldToScreen(tile.Position()));
+  child.WaitSeconds(3);
+  save("offers-detail");
+  TapView(child, "offers/category/close");
+  TapView(child, "offers/category/close");
+  TapBar(child, "myGames");
+  child.WaitSeconds(1);
+  save("offers-my-games");
+  TapView(child, "offers/myGames/close");
+  TapBar(child, "featured");
+  child.WaitSeconds(3);
+  save("offers-featured");
   WuboViews::mi_this->CloseEarly();
 
   const auto reDirect = [](DL_OnDone finish) { IWuboAds::mi_ads->InterstitialShow({}, {}, finish); };
