@@ -203,6 +203,7 @@ void LikeGameItem::Init(RuleGame rule) {
   }
   GetNode().SetActive(true);
   m_ruleGamesAll = std::move(rule);
+  // A slot that gets another game shows the present, and not the game before, until the new picture comes.
   m_textureIconApp = DefaultSquare();
   if (__SetTexture) __SetTexture();
   SetLanguage();
