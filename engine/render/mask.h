@@ -16,3 +16,7 @@ class RectClip : public Component {
  public:
   Rect rect;  ///< In the node's space.
 };
+
+/// Its hidden children get their textures when they show, not ahead: for pages that open over the game, whose
+/// first frame may wait for them, while the game's own hidden things are kept ready.
+class RasterisedOnShow : public Component {};

@@ -1,6 +1,8 @@
 #include "engine/render/texture_cache.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "tests/engine/render/picture_test.h"
 
@@ -30,24 +32,77 @@ class Textures : public PictureTest {
   const Atlas::Region& ShowInNewFrame(const ArtworkPtr& shown, float scale) {
     cache.BeginFrame(1);
     cache.Request(shown, scale);
-    return *cache.Get(shown, scale, true).region;
+    return *cache.Get(shown, scale, TextureCache::Patience::UntilSharp).region;
   }
 
   TextureCache cache{kKeptFrames};
   std::shared_ptr<Counted> art = std::make_shared<Counted>();
 };
 
-TEST_F(Textures, OnePrefetchedRasterServesWobblingAndShrinkingUntilItIsUnused) {
+TEST_F(Textures, WhatIsMadeAheadIsSmallAndOneSharpRasterServesWobblingAndShrinkingUntilItIsUnused) {
   cache.BeginFrame(1);
   cache.Prefetch(art);
-  art->rasters.wait(0);
-  const float full = ShowInNewFrame(art, 1.1f).uv.width;
-  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.2f).uv.width, full / 4);
+  while (!cache.HasTexture(art)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  cache.BeginFrame(1);
+  cache.Request(art, 1.1f);
+  const float ahead = cache.Get(art, 1.1f, TextureCache::Patience::None).region->uv.width;
   EXPECT_EQ(art->rasters, 1);
 
-  for (int i = 0; i <= kKeptFrames; ++i) cache.BeginFrame(1);
-  ShowInNewFrame(art, 1);
+  const float full = ShowInNewFrame(art, 1.1f).uv.width;
+  EXPECT_FLOAT_EQ(full, 2 * ahead);
+  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.2f).uv.width, full / 4);
   EXPECT_EQ(art->rasters, 2);
+
+  for (int i = 0; i <= kKeptFrames; ++i) cache.BeginFrame(1);
+  EXPECT_FALSE(cache.HasTexture(art));
+  ShowInNewFrame(art, 1);
+  EXPECT_EQ(art->rasters, 3);
+}
+
+/// Its rasters wait until they are let through.
+class Held : public Counted {
+ public:
+  Raster Rasterise(float scale) const override {
+    gate.wait(false);
+    return Counted::Rasterise(scale);
+  }
+  void LetThrough() {
+    gate = true;
+    gate.notify_all();
+  }
+
+  mutable std::atomic<bool> gate = false;
+};
+
+TEST_F(Textures, OnlyAPatientFrameWaitsAndAnImpatientOneLeavesOutOrShowsWhatItHas) {
+  using enum TextureCache::Patience;
+  const auto held = std::make_shared<Held>();
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  EXPECT_EQ(cache.Get(held, 1, None).region, nullptr);
+  EXPECT_FALSE(cache.HasTexture(held));
+  EXPECT_EQ(cache.Waits(), 0);
+
+  held->LetThrough();
+  while (!cache.HasTexture(held)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  ASSERT_NE(cache.Get(held, 1, None).region, nullptr);
+  const float small = cache.Get(held, 1, None).region->uv.width;
+
+  // Shown larger, it stays blurred until the sharper raster is done, unless the frame waits for sharpness.
+  held->gate = false;
+  cache.BeginFrame(1);
+  cache.Request(held, 3);
+  EXPECT_EQ(cache.Get(held, 3, None).region->uv.width, small);
+  EXPECT_EQ(cache.Get(held, 3, UntilShown).region->uv.width, small);
+  EXPECT_EQ(cache.Waits(), 0);
+  std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    held->LetThrough();
+  });
+  EXPECT_GT(cache.Get(held, 3, UntilSharp).region->uv.width, 2 * small);
+  EXPECT_EQ(cache.Waits(), 1);
 }
 
 TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
