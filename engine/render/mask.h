@@ -17,6 +17,7 @@ class RectClip : public Component {
   Rect rect;  ///< In the node's space.
 };
 
-/// Its hidden children get their textures when they show, not ahead: for pages that open over the game, whose
-/// first frame may wait for them, while the game's own hidden things are kept ready.
-class RasterisedOnShow : public Component {};
+/// Each of its children arrives whole: the first frame that shows it waits for its textures, and while it is
+/// hidden they are not made ahead. For levels and for pages that open over the game; the game's own hidden
+/// things are kept ready instead, and appear without a wait.
+class ArrivesWhole : public Component {};

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kViewHeight = 2;
-constexpr int kKeptFrames = 180;
+constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 
@@ -90,7 +90,7 @@ void Painter::Survey() {
   };
   // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over.
   World::Root().ForEachNodeWhere([&](const Node& node) {
-    if (node.Parent() && node.Parent()->GetComponent<RasterisedOnShow>()) {
+    if (node.Parent() && node.Parent()->GetComponent<ArrivesWhole>()) {
       if (!node.IsActive()) return false;
       _views.push_back(node.Id());
     }

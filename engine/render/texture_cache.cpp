@@ -12,6 +12,8 @@ constexpr int kUploadedTexelsPerFrame = 1 << 20;
 /// What may show later is made ahead at this share of its usual scale, so that a level's hidden things take a
 /// quarter of the memory; when one shows, it is blurred for the frames until its sharp texture is done.
 constexpr float kAheadScale = 0.5f;
+/// What has not shown for a while goes back to about that scale, keeping the smaller of its mipmaps.
+constexpr float kRoundingSlack = 0.99f;
 /// A wobble does not deserve a new raster.
 constexpr float kToleratedEnlargement = 1.15f;
 constexpr float kEnlargementStep = 1.5f;
@@ -27,6 +29,9 @@ void TextureCache::BeginFrame(float screenScale) {
     const auto& [art, entry] = item;
     return art.use_count() == 1 || _frame - entry.lastWantedFrame > _keptFrames;
   });
+  for (auto& [art, entry] : _entries) {
+    if (_frame - entry.lastShownFrame > _keptFrames) ShrinkToAhead(*art, entry);
+  }
   // What shows comes first.
   int uploaded = 0;
   for (const bool shown : {true, false}) {
@@ -81,6 +86,16 @@ TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, boo
     _workers.Add(entry.job, true);
   }
   return entry;
+}
+
+void TextureCache::ShrinkToAhead(const Artwork& art, Entry& entry) {
+  if (entry.job || !art.IsScalable()) return;
+  // Each mipmap is half the one before.
+  const float ahead = kAheadScale * _screenScale * art.UsualScale();
+  while (entry.mipmaps.size() > 1 && entry.scale / 2 >= ahead * kRoundingSlack) {
+    entry.mipmaps.erase(entry.mipmaps.begin());
+    entry.scale /= 2;
+  }
 }
 
 float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {

@@ -54,6 +54,8 @@ class TextureCache {
 
   Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
   float RasterScaleFor(const Artwork& art, float scale) const;
+  /// Frees the mipmaps larger than what is made ahead.
+  void ShrinkToAhead(const Artwork& art, Entry& entry);
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
 

@@ -69,7 +69,7 @@ void BenchLevel(LEVEL_TYPE level) {
   Child child;
   child.step = [&] { steps.push_back(Milliseconds(StepOrFail)); };
   StartGame(child);
-  Offscreen::Draw();
+  Offscreen::DrawAsWindow();
 
   steps.clear();
   EnterLevel(child, ScriptedChild::For(level));

@@ -256,7 +256,7 @@ class WindowFrames : public Drawing {
 TEST_F(WindowFrames, AHiddenPageGetsItsPicturesAsItOpensWhileTheGameHasItsOwnReady) {
   Spawn("{at: [1, -0.6], Sprite: {sprite: swatches#halves, size: 0.3}}");
   const auto ball = Spawn("{active: false, at: [-1, 0], Sprite: game#ball}");
-  const auto pages = Spawn("{RasterisedOnShow: {}, children: {page: {active: false, Sprite: page#sheet}}}");
+  const auto pages = Spawn("{ArrivesWhole: {}, children: {page: {active: false, Sprite: page#sheet}}}");
   EXPECT_GT(Offscreen::DrawAsWindow().textureWaits, 0) << "the first frame of a scene waits";
   Settle();
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "tests/engine/render/picture_test.h"
@@ -110,6 +111,36 @@ TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   const float small = ShowInNewFrame(art, 0.5f).uv.width;
   EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 1.9f * small);
   EXPECT_EQ(art->rasters, 2);
+}
+
+TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
+  const auto showAndKeepAhead = [&](std::optional<float> shownAt) {
+    cache.BeginFrame(1);
+    cache.Prefetch(art);
+    if (!shownAt) return 0.0f;
+    cache.Request(art, *shownAt);
+    return cache.Get(art, *shownAt, TextureCache::Patience::UntilSharp).region->uv.width;
+  };
+  const float sharp = showAndKeepAhead(1);
+  for (int i = 0; i <= kKeptFrames; ++i) showAndKeepAhead({});
+  cache.BeginFrame(1);
+  cache.Request(art, 1);
+  EXPECT_FLOAT_EQ(cache.Get(art, 1, TextureCache::Patience::None).region->uv.width, sharp / 2);
+  EXPECT_EQ(art->rasters, 1);
+}
+
+TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](float width) { return Raster::Paint({0, 0, width, 40}, 1, [](cairo_t*) {}); };
+  std::optional<Atlas::Region> first = atlas.Add(raster(100));
+  const Atlas::Region second = atlas.Add(raster(100));
+  const float firstLeft = first->uv.x;
+  first.reset();
+  const Atlas::Region narrower = atlas.Add(raster(60));
+  EXPECT_EQ(narrower.texture, second.texture);
+  EXPECT_FLOAT_EQ(narrower.uv.x, firstLeft);
+  EXPECT_FLOAT_EQ(narrower.uv.y, second.uv.y);
 }
 
 TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
