@@ -22,7 +22,7 @@ class Easel {
     const int waited = painter.TextureWaits();
     const int drawCalls = painter.Paint();
     glFinish();
-    return {drawCalls, painter.TextureWaits() - waited};
+    return {drawCalls, painter.TextureWaits() - waited, painter.TextureCount()};
   }
 
  private:

@@ -16,6 +16,8 @@ struct Frame {
   int drawCalls = 0;
   /// How often the frame waited for a texture that was being rasterised.
   int textureWaits = 0;
+  /// The artworks that have a texture, or one on the way.
+  int textures = 0;
 };
 /// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
 /// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.

@@ -23,6 +23,7 @@ class Painter {
   int Paint();
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
+  int TextureCount() const { return _textures.Count(); }
 
  private:
   struct Visible {

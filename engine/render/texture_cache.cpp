@@ -78,6 +78,8 @@ bool TextureCache::HasTexture(const ArtworkPtr& art) const {
 TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
   Entry& entry = _entries[art];
   entry.lastWantedFrame = _frame;
+  // A raster that is done is not thrown away for a better one: it shows until that is done.
+  if (entry.job && entry.job->IsDone()) Upload(*art, entry);
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
   if (ordered == 0 || (art->IsScalable() && scale > ordered)) {
     entry.job = std::make_shared<RasterJob>(art, scale);

@@ -41,6 +41,7 @@ class TextureCache {
   bool HasTexture(const ArtworkPtr& art) const;
   /// How often `Get` has waited for a raster that was not done yet.
   int Waits() const { return _waits; }
+  int Count() const { return static_cast<int>(_entries.size()); }
 
  private:
   struct Entry {

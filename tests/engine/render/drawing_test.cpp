@@ -230,12 +230,14 @@ class WindowFrames : public Drawing {
       <g id="star"><rect x="-100" y="-100" width="200" height="200" fill="#00f"/></g></svg>)svg");
   }
 
-  /// Draws frames until what is made ahead has landed.
-  static void Settle() {
+  /// Draws frames until what is made ahead has landed, and returns the last.
+  static Offscreen::Frame Settle() {
+    Offscreen::Frame frame;
     for (int i = 0; i < 100; ++i) {
-      Offscreen::DrawAsWindow();
+      frame = Offscreen::DrawAsWindow();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return frame;
   }
 
   /// The box around what is not black in a frame, in the world.
@@ -256,15 +258,15 @@ class WindowFrames : public Drawing {
 TEST_F(WindowFrames, AHiddenPageGetsItsPicturesAsItOpensWhileTheGameHasItsOwnReady) {
   Spawn("{at: [1, -0.6], Sprite: {sprite: swatches#halves, size: 0.3}}");
   const auto ball = Spawn("{active: false, at: [-1, 0], Sprite: game#ball}");
+  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0.9f, -0.6f}), kRed) << "the first frame of a scene is whole";
+  const int textures = Settle().textures;
   const auto pages = Spawn("{ArrivesWhole: {}, children: {page: {active: false, Sprite: page#sheet}}}");
-  EXPECT_GT(Offscreen::DrawAsWindow().textureWaits, 0) << "the first frame of a scene waits";
-  Settle();
+  EXPECT_EQ(Settle().textures, textures) << "a hidden page is not made ahead";
 
   ball->SetActive(true);
-  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0);
+  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0) << "what the game holds hidden is made ahead";
   pages->Find("page")->SetActive(true);
-  EXPECT_GT(Offscreen::DrawAsWindow().textureWaits, 0) << "a page that opens waits for its pictures";
-  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0);
+  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kRed) << "a page that opens is whole";
 
   // What was not made ahead is left out until it lands, and nothing waits for it.
   Spawn("{at: [1.5, 0], Sprite: {sprite: late#star, size: 0.5}}");

@@ -44,10 +44,12 @@ TEST_F(Textures, WhatIsMadeAheadIsSmallAndOneSharpRasterServesWobblingAndShrinki
   cache.BeginFrame(1);
   cache.Prefetch(art);
   while (!cache.HasTexture(art)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  cache.BeginFrame(1);
-  cache.Request(art, 1.1f);
-  const float ahead = cache.Get(art, 1.1f, TextureCache::Patience::None).region->uv.width;
   EXPECT_EQ(art->rasters, 1);
+  // Shown larger before it was uploaded, it shows as it was made until its sharper raster is done.
+  cache.Request(art, 1.1f);
+  const Atlas::Region* shown = cache.Get(art, 1.1f, TextureCache::Patience::None).region;
+  ASSERT_NE(shown, nullptr);
+  const float ahead = shown->uv.width;
 
   const float full = ShowInNewFrame(art, 1.1f).uv.width;
   EXPECT_FLOAT_EQ(full, 2 * ahead);
@@ -114,19 +116,24 @@ TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
 }
 
 TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
+  // As a window's frame: what shows is asked for first, what may show later after drawing.
   const auto showAndKeepAhead = [&](std::optional<float> shownAt) {
     cache.BeginFrame(1);
+    float width = 0;
+    if (shownAt) {
+      cache.Request(art, *shownAt);
+      width = cache.Get(art, *shownAt, TextureCache::Patience::UntilSharp).region->uv.width;
+    }
     cache.Prefetch(art);
-    if (!shownAt) return 0.0f;
-    cache.Request(art, *shownAt);
-    return cache.Get(art, *shownAt, TextureCache::Patience::UntilSharp).region->uv.width;
+    return width;
   };
   const float sharp = showAndKeepAhead(1);
   for (int i = 0; i <= kKeptFrames; ++i) showAndKeepAhead({});
+  EXPECT_EQ(art->rasters, 1);
+  // Shown again, it is blurred until its sharp raster is made once more.
   cache.BeginFrame(1);
   cache.Request(art, 1);
   EXPECT_FLOAT_EQ(cache.Get(art, 1, TextureCache::Patience::None).region->uv.width, sharp / 2);
-  EXPECT_EQ(art->rasters, 1);
 }
 
 TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
