@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# The real game in a real window: on a virtual display it shows a picture, a click with the mouse on an animal of
-# the menu takes the game on to the map, and minimised it waits without work. It opens no network connection.
+# The real game in a real window, played with the mouse as a child plays it. On a virtual display it shows a
+# picture; a click on an animal of the menu takes it to the mall, where it waits without work while minimised.
+# Clicks then take it through a door into the food hall, a trolley is dragged to the walker, and the hall's list
+# leads into a department; the back button leads to the hall, the mall and the menu, and the menu's door asks
+# whether to quit: "Quit" ends the game with status 0. It opens no network connection.
+# Where the game is, is read from its log, which names each level as it starts; the clicks are those of a child,
+# who taps again when nothing answers. The places are those of a 1280x720 window.
 # Without a display, and without GL, it says so in one line and ends with 1; without a sound device it warns once
 # and plays on. It is started from a folder that holds no content.
 set -euo pipefail
@@ -51,39 +56,77 @@ for _ in $(seq 100); do game=$(pgrep -P "$tracer" || true) && [[ -n $game ]] && 
 
 shot() { xwd -root -silent | convert xwd:- "$1"; }
 colours() { convert "$1" -format %k info:; }
-# The share of the pixels, in percent, that differ between two pictures by more than a little.
-changed() { compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 | awk -v all=$((1280 * 720)) '{ printf "%d", 100 * $1 / all }'; }
+brightness() { convert "$1" -colorspace gray -format '%[fx:round(100 * mean)]' info:; }
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself in ${where:-its start}"; }
+
+# The levels so far, in the order in which they started, and how many of them the walk has taken in.
+levels() { sed -n 's/^mall: info: level //p' game.log; }
+taken=0
+started() { (($(grep -c '^mall: info: level ' game.log) > taken)); }
+# Waits that many seconds at most for the next level to start.
+starts() {
+  local until=$((${EPOCHREALTIME//[.,]/} + $1 * 1000000))
+  while ((${EPOCHREALTIME//[.,]/} < until)); do
+    started && return 0
+    alive
+    sleep 0.1
+  done
+  started
+}
+# The next level has started, and it is that one.
+enter() {
+  local level
+  level=$(levels | sed -n "$((taken + 1))p")
+  [[ $level =~ ^($1)$ ]] || fail "from ${where:-the start} the game went to $level, not to $1"
+  where=$level
+  ((++taken))
+}
+# Without --sync, which waits for a move to the place where the pointer already is for a long while.
+tap() { xdotool mousemove "$1" "$2" sleep 0.1 click 1; }
+drag() {
+  local step
+  xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1
+  sleep 0.3
+  for step in $(seq 10); do
+    xdotool mousemove $(($1 + ($3 - $1) * step / 10)) $(($2 + ($4 - $2) * step / 10))
+    sleep 0.1
+  done
+  sleep 0.3
+  xdotool mouseup 1
+}
+# Taps there, after a first look of `look` seconds, until that level starts: a child whose tap went unanswered
+# taps again. A tap that was taken leads to the next level well within `patience` seconds, and the level before
+# it no longer feels touches while it goes, so that no tap lands in the level after.
+tap_into() {
+  local x=$1 y=$2 level=$3 look=$4 patience=$5
+  sleep "$look"
+  for _ in $(seq 8); do
+    started && break
+    tap "$x" "$y"
+    starts "$patience" && break
+  done
+  started || fail "taps at $x,$y in $where did not lead to $level"
+  enter "$level"
+}
 
 for _ in $(seq 120); do
   xdotool search --name '^Mall$' >/dev/null && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its window came up"
+  alive
   sleep 0.25
 done
 xdotool search --name '^Mall$' >/dev/null || fail "no window came up"
-# The title, then the menu with its nine animals: a picture of many colours that stays much the same.
-seen=0
-for _ in $(seq 60); do
-  kill -0 "$game" 2>/dev/null || fail "the game ended by itself"
-  sleep 0.5
+starts 60 || fail "no level started"
+enter Menu
+# The menu with its nine animals, once the picture has come out of black.
+for _ in $(seq 40); do
   shot menu.png
-  if (($(colours menu.png) > 500)); then
-    sleep 1.5
-    shot menu-later.png
-    (($(changed menu.png menu-later.png) < 30)) && { seen=1 && break; }
-  fi
+  (($(colours menu.png) > 500)) && break
+  sleep 0.25
 done
-((seen)) || fail "no steady picture came up"
+(($(colours menu.png) > 500)) || fail "the menu showed a picture of $(colours menu.png) colours"
 
 # The third animal of the menu stands there.
-xdotool mousemove --sync 740 540 click 1
-reacted=0
-for _ in $(seq 80); do
-  sleep 0.25
-  shot after.png
-  (($(changed menu-later.png after.png) > 60)) && { reacted=1 && break; }
-done
-((reacted)) || fail "a click on the menu's animal changed nothing much ($(changed menu-later.png after.png) %)"
-kill -0 "$game" 2>/dev/null || fail "the game ended after the click"
+tap_into 740 540 Map 1 8
 
 # Minimised, the window is unmapped, as a window manager does: the game waits and takes next to no time.
 window=$(xdotool search --name '^Mall$' | head -1)
@@ -99,15 +142,71 @@ done
 ((spent <= 10)) || fail "minimised, the game took $spent ticks of the processor in 3 s"
 xdotool windowmap --sync "$window"
 sleep 1
-kill -0 "$game" 2>/dev/null || fail "the game ended when it was shown again"
+alive
 
-kill -TERM "$game"
+# The mall: the camera glides along it, the walker comes in at the front door, and the shopping list is shown on
+# its notepad for five seconds. Then the food hall's door beside the walker opens, and the walker goes in; taps
+# on the way hit nothing that matters.
+tap_into 1105 285 Map_Food 4 3
+# The walker stops inside, and trolleys roll in: one dragged to the walker is taken, and the walker goes on. Then
+# the hall's list of departments comes in at the right, and its first entry leads there.
+# The walk to the farthest department takes some ten seconds.
+sleep 6
+for _ in $(seq 6); do
+  started && break
+  drag 720 630 260 500
+  for _ in 1 2 3; do
+    sleep 1.5
+    started && break 2
+    tap 1195 140
+  done
+  starts 12 && break
+done
+started || fail "neither a trolley nor the list of the food hall led to a department"
+enter 'Food_[A-Za-z]+'
+department=$where
+# Back the way it came, each time by the back button at the top left.
+tap_into 75 75 Map_Food 2 6
+tap_into 75 75 Map 2 6
+tap_into 75 75 Menu 2 6
+
+# The menu's door asks whether to quit, over a darkened menu.
+light=0
+for _ in $(seq 40); do
+  sleep 0.5
+  shot menu-again.png
+  was=$light light=$(brightness menu-again.png)
+  (($(colours menu-again.png) > 500 && light - was < 3 && was - light < 3)) && break
+done
+dark() { shot prompt.png && (($(brightness prompt.png) * 10 < light * 7)); }
+for _ in $(seq 5); do
+  tap 1205 78
+  for _ in $(seq 20); do
+    sleep 0.25
+    dark && break 2
+  done
+done
+dark || fail "the menu's door did not ask whether to quit"
+# "Quit" is at the left of the prompt, which may still be coming in: tapped while the prompt is there.
+for _ in $(seq 5); do
+  sleep 1
+  kill -0 "$game" 2>/dev/null || break
+  dark || fail "the prompt went away before Quit was tapped"
+  tap 385 467
+  for _ in $(seq 20); do
+    kill -0 "$game" 2>/dev/null || break 2
+    sleep 0.25
+  done
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end when Quit was clicked"
 status=0
 wait "$tracer" || status=$?
 game=
-((status == 0)) || fail "closed, the game ended with $status"
+((status == 0)) || fail "quit, the game ended with $status"
+walked="Menu Map Map_Food $department Map_Food Map Menu"
+[[ $(levels | paste -sd ' ') == "$walked" ]] || fail "the levels were $(levels | paste -sd ' '), not $walked"
 grep -E 'AF_INET|AF_PACKET|AF_NETLINK' calls.log && fail "the game opened a network connection"
 grep -q 'AF_UNIX' calls.log || fail "the connections were not watched"
 (($(grep -c -i 'sound device' game.log) == 1)) || fail "without a sound device the game did not warn once"
 grep -v -i 'sound device' game.log | grep -qi 'error' && fail "the game logged an error"
-echo "picture, click and answer seen; minimised, $spent ticks in 3 s; $(grep -c AF_UNIX calls.log) local connections, none to a network"
+echo "walked through ${walked// / → } and quit; minimised, $spent ticks in 3 s; $(grep -c AF_UNIX calls.log) local connections, none to a network"

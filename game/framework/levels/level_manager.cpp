@@ -99,6 +99,8 @@ void LevelManager::OfferInterstitial(LEVEL_TYPE levelTo, Ref<GameMainClass> pref
 }
 
 void LevelManager::OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab) {
+  // One line a level tells where the game has been, and lets a test that plays it in a window follow.
+  Log::Info("level {}", NameOf(levelTo));
   const Ref<Node> level = Instantiate(prefab->GetNode(), {.parent = &GetNode(), .active = false});
   level->SetPosition(Vec3{});
   level->SetActive(true);
