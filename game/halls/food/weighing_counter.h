@@ -105,6 +105,8 @@ class Food_WeighingCounter : public Supermarket_General {
   void OnProduct_PointComplete(Ref<Common_Item> item);
   void OnProduct_BackComplete(Ref<Common_Item> item);
   void OnScales_ButtonClick();
+  /// The ticket is on the bag.
+  void OnTicket_PointComplete(Ref<Common_Item>);
   void OnBag_TouchDown(Ref<Common_Item>);
   void OnBag_MoveUpdate(Ref<Common_Item> item);
   void OnBag_TouchUp(Ref<Common_Item>) { CartSelected(nullptr); }

@@ -1,3 +1,4 @@
+#include "game/framework/hints/tutorial_controller.h"
 #include "tests/game/halls/food/close_up.h"
 #include "tests/game/halls/food/fruits/fruit_counter.h"
 #include "tests/game/halls/food/in_trolley.h"
@@ -38,6 +39,22 @@ TYPED_TEST(WeighingCounters, ASecondProductInOneSlotIsSoldAndRecordedWithTheBag)
   const auto& record =
       dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(0));
   EXPECT_EQ(record._itemsInfo.size(), 2u);
+}
+
+TYPED_TEST(WeighingCounters, TheFingerShowsEachStepOfABagInTurn) {
+  const auto& hints = *TutorialController::instance;
+  EXPECT_EQ(hints.SettingName(), "Food_ProductDrag");
+  const auto kind = this->Wanted(0);
+  this->Goal(kind, 1);
+  this->PutInBag(kind);
+  EXPECT_EQ(hints.SettingName(), "Food_ScalesButton");
+  this->Print();
+  EXPECT_EQ(hints.SettingName(), "Food_TicketDrag");
+  this->StickTicket();
+  EXPECT_EQ(hints.SettingName(), "Food_BagDrag");
+  this->ToTrolley();
+  this->WaitForBag();
+  EXPECT_FALSE(hints.IsPlay()) << "the child knows each step now";
 }
 
 TYPED_TEST(WeighingCounters, WhileTheTicketIsAwaitedTheCameraShowsTheBagAndTheTicketCloseUp) {
