@@ -129,6 +129,7 @@ void Food_WeighingCounter::OnProduct_TouchUp(Ref<Common_Item> item) {
   // Once the ticket is printed the bag is sold: a product let go over it, by a second finger, goes home.
   if (const auto bag = Common_Item::FindPointsController<Food_Bag>(center); bag && _isProductsTouchable) {
     slot = bag->GetPointItemMin(tag, prms);
+    // The child has learnt the drag once a wanted product has found its place in the bag.
     if (slot && tag == kRight) TutorialController::instance->Stop(kProductHint, true);
   }
   if (!slot) slot = GetOtherPoint(center, prms);

@@ -33,7 +33,8 @@ class Food_WeighingCounter : public Supermarket_General {
     ASound bagInTrolley;
   };
 
-  /// Hooks the scales and the products up, and draws the tasks.
+  /// Hooks the scales and the products up, and draws the tasks. The products wait, untouchable, until the
+  /// first bag has shown.
   template <class Kind, class Entry>
   void InitCounter(int tasks) {
     _bags.clear();
