@@ -1,6 +1,8 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/render/gl_objects.h"
 #include "engine/render/raster.h"
@@ -27,19 +29,70 @@ struct Atlas::Page {
   std::map<int, std::weak_ptr<Shelf>> shelvesByTop;
 };
 
+/// A row of a page. What leaves it makes a hole, which later rasters of its height may fill.
 struct Atlas::Shelf {
+  struct Span {
+    int left = 0;
+    int width = 0;
+  };
+
+  bool HasRoomFor(int width) const {
+    return filled + width <= page->width ||
+           std::ranges::any_of(holes, [&](Span hole) { return hole.width >= width; });
+  }
+
+  int Take(int width) {
+    const auto hole = std::ranges::find_if(holes, [&](Span hole) { return hole.width >= width; });
+    if (hole == holes.end()) return std::exchange(filled, filled + width);
+    const int left = hole->left;
+    hole->left += width;
+    hole->width -= width;
+    if (hole->width == 0) holes.erase(hole);
+    return left;
+  }
+
+  void Give(Span span) {
+    holes.push_back(span);
+    std::ranges::sort(holes, {}, &Span::left);
+    std::vector<Span> merged;
+    for (const Span hole : holes) {
+      if (!merged.empty() && merged.back().left + merged.back().width == hole.left) {
+        merged.back().width += hole.width;
+      } else {
+        merged.push_back(hole);
+      }
+    }
+    if (!merged.empty() && merged.back().left + merged.back().width == filled) {
+      filled = merged.back().left;
+      merged.pop_back();
+    }
+    holes = std::move(merged);
+  }
+
   std::shared_ptr<Page> page;
   int top = 0;
   int height = 0;
   int filled = 0;
+  std::vector<Span> holes;
+};
+
+/// Holds a raster's place on its shelf, and gives it back.
+struct Atlas::Place {
+  Place(std::shared_ptr<Shelf> shelf, int left, int width)
+      : shelf(std::move(shelf)), left(left), width(width) {}
+  ~Place() { shelf->Give({left, width}); }
+  Place(const Place&) = delete;
+  Place& operator=(const Place&) = delete;
+
+  std::shared_ptr<Shelf> shelf;
+  int left, width;
 };
 
 Atlas::Region Atlas::Add(const Raster& raster) {
   const int width = raster.FramedWidth();
   const int height = raster.FramedHeight();
   const auto shelf = ShelfFor(width, height);
-  const int left = shelf->filled;
-  shelf->filled += width;
+  const int left = shelf->Take(width);
 
   const Page& page = *shelf->page;
   page.texture.Write(left, shelf->top, width, height, raster.FramedTexels());
@@ -48,7 +101,7 @@ Atlas::Region Atlas::Add(const Raster& raster) {
   return {page.texture.Name(),
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
            raster.Height() * v},
-          shelf};
+          std::make_shared<Place>(shelf, left, width)};
 }
 
 std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height) {
@@ -76,7 +129,7 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height) {
     };
     for (const auto& [top, weakShelf] : page->shelvesByTop) {
       const auto shelf = weakShelf.lock();
-      if (shelf->height == height && shelf->filled + width <= kPageSide) return shelf;
+      if (shelf->height == height && shelf->HasRoomFor(width)) return shelf;
       noteGap(top);
       freeFrom = top + shelf->height;
     }

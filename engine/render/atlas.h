@@ -7,8 +7,9 @@
 
 class Raster;
 
-/// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A shelf is
-/// reused when its last region is gone, and a texture is freed with its last shelf.
+/// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A region
+/// that is gone leaves room on its shelf for another of that height, a shelf whose last region is gone leaves
+/// room on its page, and a texture is freed with its last shelf.
 class Atlas {
  public:
   /// The place of one raster, held as long as this lives.
@@ -23,6 +24,7 @@ class Atlas {
  private:
   struct Page;
   struct Shelf;
+  struct Place;
 
   std::shared_ptr<Shelf> ShelfFor(int width, int height);
 

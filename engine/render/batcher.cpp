@@ -143,6 +143,9 @@ int Batcher::Draw(const DrawList& list, const Target& target) {
     _textures.Request(mesh.art, ScaleOf(mesh, target));
     if (const auto& mask = mesh.clipping.mask) _textures.Request(mask->art, ScaleOf(*mask, target));
   }
+  for (const auto& [art, unitsPerPixel] : list.Wanted()) {
+    _textures.Request(art, unitsPerPixel * Magnification(target.worldToPixels));
+  }
   _vertices.clear();
   _batches.clear();
   for (const DrawList::Mesh& mesh : list.Meshes()) Append(list, mesh, target);
@@ -155,7 +158,7 @@ int Batcher::Draw(const DrawList& list, const Target& target) {
 }
 
 void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target) {
-  const auto [region, isOpaque] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.waitsForSharpness);
+  const auto [region, isOpaque] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.patience);
   if (!region) return;
   const auto quads = list.QuadsOf(mesh);
   if (!OnlyRoundsCorners(mesh)) {
@@ -219,7 +222,7 @@ void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
   const bool isShaped = material.cornerRadius > 0 || material.outlineThickness > 0;
   const auto& mask = mesh.clipping.mask;
   const Atlas::Region* region =
-      mask ? _textures.Get(mask->art, ScaleOf(*mask, target), target.waitsForSharpness).region : nullptr;
+      mask ? _textures.Get(mask->art, ScaleOf(*mask, target), target.patience).region : nullptr;
   const GlProgram& effects = Effects((material.saturation != 1 ? kDesaturated : 0) |
                                      (isShaped ? kShaped : 0) | (region ? kMasked : 0));
   effects.Use();

@@ -15,7 +15,7 @@ class Batcher {
   struct Target {
     Rect viewport;
     Affine worldToPixels;
-    bool waitsForSharpness = false;
+    TextureCache::Patience patience = TextureCache::Patience::None;
   };
 
   explicit Batcher(TextureCache& textures);

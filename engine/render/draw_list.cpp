@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-void DrawList::Reset(const Rect& view) {
+void DrawList::Reset(const Rect& view, std::function<bool(const ArtworkPtr&)> hasTexture) {
   _view = view;
   _clipping = {};
   _meshes.clear();
   _quads.clear();
+  _wanted.clear();
+  _hasTexture = std::move(hasTexture);
 }
 
 void DrawList::BeginMesh(ArtworkPtr art, float unitsPerPixel, std::optional<Effect> effect) {

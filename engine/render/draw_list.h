@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -49,8 +50,15 @@ class DrawList {
     std::size_t quadCount = 0;
   };
 
-  /// Starts a list for a camera that sees `view`.
-  void Reset(const Rect& view);
+  /// An artwork to have ready for a later frame, without showing it yet.
+  struct Wish {
+    ArtworkPtr art;
+    float unitsPerPixel = 0;
+  };
+
+  /// Starts a list for a camera that sees `view`. Where drawing does not wait for textures, `hasTexture`
+  /// tells which artworks can be shown at once.
+  void Reset(const Rect& view, std::function<bool(const ArtworkPtr&)> hasTexture = {});
   /// Holds for the meshes begun from now on.
   void SetClipping(Clipping clipping) { _clipping = std::move(clipping); }
   void BeginMesh(ArtworkPtr art, float unitsPerPixel, std::optional<Effect> effect = std::nullopt);
@@ -59,7 +67,11 @@ class DrawList {
   void Add(const Affine& toWorld, const Rect& local, const Rect& source, const Color& color);
 
   bool Sees(const Rect& bounds) const;
+  /// Whether the artwork would show in this frame; a renderer may show an older picture until it does.
+  bool HasTexture(const ArtworkPtr& art) const { return !_hasTexture || _hasTexture(art); }
+  void Want(ArtworkPtr art, float unitsPerPixel) { _wanted.push_back({std::move(art), unitsPerPixel}); }
   const std::vector<Mesh>& Meshes() const { return _meshes; }
+  const std::vector<Wish>& Wanted() const { return _wanted; }
   std::span<const Quad> QuadsOf(const Mesh& mesh) const {
     return {_quads.data() + mesh.firstQuad, mesh.quadCount};
   }
@@ -69,6 +81,8 @@ class DrawList {
   Clipping _clipping;
   std::vector<Mesh> _meshes;
   std::vector<Quad> _quads;
+  std::vector<Wish> _wanted;
+  std::function<bool(const ArtworkPtr&)> _hasTexture;
 };
 
 /// The lesser of the two factors by which a transform enlarges. What is stretched one way only is a bar or a

@@ -16,3 +16,8 @@ class RectClip : public Component {
  public:
   Rect rect;  ///< In the node's space.
 };
+
+/// Each of its children arrives whole: the first frame that shows it waits for its textures, and while it is
+/// hidden they are not made ahead. For levels and for pages that open over the game; the game's own hidden
+/// things are kept ready instead, and appear without a wait.
+class ArrivesWhole : public Component {};

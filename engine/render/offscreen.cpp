@@ -11,16 +11,18 @@ namespace {
 /// A framebuffer that follows the screen's size, and what draws into it.
 class Easel {
  public:
-  int Draw() {
+  Offscreen::Frame Draw(Painter::Mode mode) {
     if (!_canvas || _size != Screen::Size()) {
       _size = Screen::Size();
       _canvas.emplace(Screen::Width(), Screen::Height());
       glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvas->Name(), 0);
     }
-    const int drawCalls = _painter.Paint();
+    Painter& painter = mode == Painter::Mode::Still ? _still : _live;
+    const int waited = painter.TextureWaits();
+    const int drawCalls = painter.Paint();
     glFinish();
-    return drawCalls;
+    return {drawCalls, painter.TextureWaits() - waited};
   }
 
  private:
@@ -28,19 +30,17 @@ class Easel {
   GlFramebuffer _framebuffer;
   std::optional<GlTexture> _canvas;
   Vec2 _size;
-  Painter _painter{Painter::Mode::Still};
+  Painter _still{Painter::Mode::Still};
+  Painter _live{Painter::Mode::RealTime};
 };
 
-}  // namespace
-
-int Offscreen::Draw() {
+Easel& TheEasel() {
   // Never destroyed: by then the driver's own exit handlers have run.
   static Easel& easel = *new Easel;
-  return easel.Draw();
+  return easel;
 }
 
-Bitmap Offscreen::Capture() {
-  Draw();
+Bitmap ReadBack() {
   const int width = Screen::Width();
   const int height = Screen::Height();
   Bitmap picture{width, height, std::vector<Pixel>(width * height)};
@@ -48,6 +48,22 @@ Bitmap Offscreen::Capture() {
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
+}
+
+}  // namespace
+
+int Offscreen::Draw() { return TheEasel().Draw(Painter::Mode::Still).drawCalls; }
+
+Offscreen::Frame Offscreen::DrawAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime); }
+
+Bitmap Offscreen::Capture() {
+  Draw();
+  return ReadBack();
+}
+
+Bitmap Offscreen::CaptureAsWindow() {
+  DrawAsWindow();
+  return ReadBack();
 }
 
 void Offscreen::Save(const std::filesystem::path& file) {

@@ -4,14 +4,26 @@
 
 #include "engine/render/bitmap.h"
 
-/// Pictures of the world without a window, at the screen's size. They wait for every texture at full
-/// sharpness. The first call sets up GL, and throws if there is none.
+/// Pictures of the world without a window, at the screen's size. The first call sets up GL, and throws if
+/// there is none.
 namespace Offscreen {
 
-/// Draws, and returns the number of draw calls once the picture is finished.
+/// Draws, waiting for every texture at full sharpness, and returns the number of draw calls once the picture
+/// is finished.
 int Draw();
+
+struct Frame {
+  int drawCalls = 0;
+  /// How often the frame waited for a texture that was being rasterised.
+  int textureWaits = 0;
+};
+/// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
+/// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.
+Frame DrawAsWindow();
 /// Draws, and reads the picture back.
 Bitmap Capture();
+/// Draws one frame as a window does, and reads it back.
+Bitmap CaptureAsWindow();
 /// Draws into a PNG file, making its folder if need be. Throws if it cannot be written.
 void Save(const std::filesystem::path& file);
 

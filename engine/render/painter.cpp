@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/world.h"
@@ -7,7 +9,7 @@
 namespace {
 
 constexpr float kViewHeight = 2;
-constexpr int kKeptFrames = 180;
+constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 
@@ -50,7 +52,16 @@ DrawList::Clipping ClippingOf(const Renderer& renderer) {
 Painter::Painter(Mode mode) : _mode(mode), _textures(mode == Mode::RealTime ? kKeptFrames : kKeptStills) {}
 
 int Painter::Paint() {
+  _viewsBefore.swap(_views);
   Survey();
+  // A camera that has just begun to film shows a new scene, and a page that has just opened its own
+  // pictures: that frame waits for their textures. After that nothing waits: what has none yet is left out,
+  // or shown as before, until its texture lands.
+  using Patience = TextureCache::Patience;
+  const bool isNewView = std::ranges::any_of(
+      _views, [this](ObjectId id) { return std::ranges::find(_viewsBefore, id) == _viewsBefore.end(); });
+  _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
+
   _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
   Fill(Rect::Between({}, Screen::Size()), kBarColor);
   int drawCalls = 0;
@@ -63,16 +74,28 @@ void Painter::Survey() {
   _cameras.clear();
   _visible.clear();
   _sheets.clear();
-  World::Root().ForEachNode([this](const Node& node) {
+  _views.clear();
+  const auto survey = [this](const Node& node) {
     for (const auto& component : node.Components()) {
       if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
         if (const Sprite sample = renderer->sampleSprite()) _sheets.push_back(sample.Art()->Home());
         if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
         if (const float depth = renderer->depth(); !std::isnan(depth)) _visible.push_back({depth, renderer});
       } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
-        if (camera->IsActiveAndEnabled()) _cameras.push_back(camera);
+        if (!camera->IsActiveAndEnabled()) continue;
+        _cameras.push_back(camera);
+        _views.push_back(camera->Id());
       }
     }
+  };
+  // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over.
+  World::Root().ForEachNodeWhere([&](const Node& node) {
+    if (node.Parent() && node.Parent()->GetComponent<ArrivesWhole>()) {
+      if (!node.IsActive()) return false;
+      _views.push_back(node.Id());
+    }
+    survey(node);
+    return true;
   });
   std::ranges::stable_sort(_cameras, {}, &Camera::depth);
   std::ranges::stable_sort(_visible, std::greater(), &Visible::depth);
@@ -92,7 +115,11 @@ int Painter::Paint(const Camera& camera) {
   const Rect viewport = WholePixels(camera.Viewport());
   if (camera.background) Fill(viewport, *camera.background);
 
-  _list.Reset(camera.ViewBounds());
+  if (_patience == TextureCache::Patience::None) {
+    _list.Reset(camera.ViewBounds(), [this](const ArtworkPtr& art) { return _textures.HasTexture(art); });
+  } else {
+    _list.Reset(camera.ViewBounds());
+  }
   for (const auto [depth, renderer] : _visible) {
     if (!camera.Shows(renderer->GetNode().Layer())) continue;
     Guarded(renderer->Id(), [&] {
@@ -104,5 +131,5 @@ int Painter::Paint(const Camera& camera) {
       renderer->draw(_list);
     });
   }
-  return _batcher.Draw(_list, {viewport, camera.WorldToScreenMatrix(), _mode == Mode::Still});
+  return _batcher.Draw(_list, {viewport, camera.WorldToScreenMatrix(), _patience});
 }

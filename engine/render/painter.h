@@ -11,7 +11,7 @@ class Painter {
  public:
   enum class Mode {
     /// Rasterises ahead in the background, and shows an enlarged sprite blurred until its better texture is
-    /// done.
+    /// done. Only the first frame of a camera or of a page that opens waits for textures.
     RealTime,
     /// Rasterises only what shows, and waits for it.
     Still,
@@ -21,6 +21,8 @@ class Painter {
 
   /// Returns the number of draw calls.
   int Paint();
+  /// How often a frame has waited for a texture that was being rasterised.
+  int TextureWaits() const { return _textures.Waits(); }
 
  private:
   struct Visible {
@@ -39,4 +41,7 @@ class Painter {
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
   std::vector<const Sheet*> _sheets;
+  /// The cameras and open pages of this frame and of the one before.
+  std::vector<ObjectId> _views, _viewsBefore;
+  TextureCache::Patience _patience = TextureCache::Patience::None;
 };

@@ -9,16 +9,37 @@ REGISTER_COMPONENT_AS("Text", TextRenderer, Renderer, text, fontSize, anchor, bo
 
 Vec2 TextRenderer::Size() const { return Layout().size / kArtPixelsPerUnit; }
 
-Rect TextRenderer::LocalBounds() const {
-  const Vec2 size = Size();
+Rect TextRenderer::LocalBounds() const { return BoundsOf(Layout()); }
+
+Rect TextRenderer::BoundsOf(const TextLayout& layout) const {
+  const Vec2 size = layout.size / kArtPixelsPerUnit;
   return Rect::Around(-AnchorSide() * size / 2, size);
 }
 
 void TextRenderer::draw(DrawList& list) const {
+  Layout();
+  if (_shown != _layout) {
+    const Affine toWorld = ToWorld(*_layout);
+    bool isReady = true;
+    for (const ArtworkPtr& strip : _layout->strips) {
+      if (!list.Sees(toWorld.Apply(strip->Box())) || list.HasTexture(strip)) continue;
+      list.Want(strip, Magnification(toWorld));
+      isReady = false;
+    }
+    if (isReady || !_shown) _shown = _layout;
+  }
+  Draw(list, *_shown);
+}
+
+Affine TextRenderer::ToWorld(const TextLayout& layout) const {
   constexpr Vec2 kTopLeft{-1, 1};
-  const Affine toWorld = GetNode().LocalToWorld() *
-                         Affine::FromPose(LocalBounds().At(kTopLeft), 0, Vec2{1, 1} / kArtPixelsPerUnit);
-  for (const ArtworkPtr& strip : Layout().strips) {
+  return GetNode().LocalToWorld() *
+         Affine::FromPose(BoundsOf(layout).At(kTopLeft), 0, Vec2{1, 1} / kArtPixelsPerUnit);
+}
+
+void TextRenderer::Draw(DrawList& list, const TextLayout& layout) const {
+  const Affine toWorld = ToWorld(layout);
+  for (const ArtworkPtr& strip : layout.strips) {
     if (!list.Sees(toWorld.Apply(strip->Box()))) continue;
     list.BeginMesh(strip, Magnification(toWorld));
     list.Add(toWorld, strip->Box(), strip->Box(), HasOwnColors() ? Color{.a = color.a} : color);

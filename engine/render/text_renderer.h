@@ -37,6 +37,13 @@ class TextRenderer : public Renderer {
   /// A text of several colours has them in its texture; any other is white there, so recolouring it is free.
   bool HasOwnColors() const { return markup || outline > 0; }
   const TextLayout& Layout() const;
+  /// In the node's space.
+  Rect BoundsOf(const TextLayout& layout) const;
+  /// From the layout's art pixels, whose origin is its top left corner, to the world.
+  Affine ToWorld(const TextLayout& layout) const;
+  void Draw(DrawList& list, const TextLayout& layout) const;
 
   mutable std::shared_ptr<const TextLayout> _layout;
+  /// The layout last drawn: a changed text shows as before until its own strips can be shown.
+  mutable std::shared_ptr<const TextLayout> _shown;
 };

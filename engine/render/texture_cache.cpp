@@ -9,6 +9,11 @@ namespace {
 
 /// Prefetched textures trickle in, so that no frame is late for their sake.
 constexpr int kUploadedTexelsPerFrame = 1 << 20;
+/// What may show later is made ahead at this share of its usual scale, so that a level's hidden things take a
+/// quarter of the memory; when one shows, it is blurred for the frames until its sharp texture is done.
+constexpr float kAheadScale = 0.5f;
+/// What has not shown for a while goes back to about that scale, keeping the smaller of its mipmaps.
+constexpr float kRoundingSlack = 0.99f;
 /// A wobble does not deserve a new raster.
 constexpr float kToleratedEnlargement = 1.15f;
 constexpr float kEnlargementStep = 1.5f;
@@ -24,29 +29,53 @@ void TextureCache::BeginFrame(float screenScale) {
     const auto& [art, entry] = item;
     return art.use_count() == 1 || _frame - entry.lastWantedFrame > _keptFrames;
   });
-  int uploaded = 0;
   for (auto& [art, entry] : _entries) {
-    if (uploaded >= kUploadedTexelsPerFrame) break;
-    if (entry.job && entry.job->IsDone()) uploaded += Upload(*art, entry);
+    if (_frame - entry.lastShownFrame > _keptFrames) ShrinkToAhead(*art, entry);
+  }
+  // What shows comes first.
+  int uploaded = 0;
+  for (const bool shown : {true, false}) {
+    for (auto& [art, entry] : _entries) {
+      if (uploaded >= kUploadedTexelsPerFrame) return;
+      if (entry.job && entry.job->IsDone() && (entry.lastShownFrame == _frame - 1) == shown) {
+        uploaded += Upload(*art, entry);
+      }
+    }
   }
 }
 
-void TextureCache::Prefetch(const ArtworkPtr& art) { Order(art, _screenScale * art->UsualScale(), false); }
-
-void TextureCache::Request(const ArtworkPtr& art, float scale) {
-  Order(art, RasterScaleFor(*art, scale), true);
+void TextureCache::Prefetch(const ArtworkPtr& art) {
+  Order(art, kAheadScale * _screenScale * art->UsualScale(), false);
 }
 
-TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, bool sharp) {
+void TextureCache::Request(const ArtworkPtr& art, float scale) {
+  Order(art, RasterScaleFor(*art, scale), true).lastShownFrame = _frame;
+}
+
+TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Patience patience) {
   Entry& entry = _entries.at(art);
-  if (entry.job && (sharp || entry.scale == 0)) Upload(*art, entry);
+  if (entry.job && (patience == Patience::UntilSharp || entry.scale == 0)) {
+    if (entry.job->IsDone()) {
+      Upload(*art, entry);
+    } else if (patience != Patience::None) {
+      ++_waits;
+      Upload(*art, entry);
+    }
+  }
   if (entry.mipmaps.empty()) return {};
   // Linear filtering reads every texel down to half size, so a mipmap is never enlarged.
   const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.mipmaps.size() - 1.0f);
   return {&entry.mipmaps[static_cast<std::size_t>(level)], entry.isOpaque};
 }
 
-void TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
+bool TextureCache::HasTexture(const ArtworkPtr& art) const {
+  const auto found = _entries.find(art);
+  if (found == _entries.end()) return false;
+  const Entry& entry = found->second;
+  return entry.scale > 0 || (entry.job && entry.job->IsDone());
+}
+
+TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
   Entry& entry = _entries[art];
   entry.lastWantedFrame = _frame;
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
@@ -55,6 +84,17 @@ void TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
     _workers.Add(entry.job, isUrgent);
   } else if (isUrgent && entry.scale == 0) {
     _workers.Add(entry.job, true);
+  }
+  return entry;
+}
+
+void TextureCache::ShrinkToAhead(const Artwork& art, Entry& entry) {
+  if (entry.job || !art.IsScalable()) return;
+  // Each mipmap is half the one before.
+  const float ahead = kAheadScale * _screenScale * art.UsualScale();
+  while (entry.mipmaps.size() > 1 && entry.scale / 2 >= ahead * kRoundingSlack) {
+    entry.mipmaps.erase(entry.mipmaps.begin());
+    entry.scale /= 2;
   }
 }
 

@@ -11,6 +11,16 @@
 /// in the background, when it is shown enlarged. Scales are screen pixels to an art pixel.
 class TextureCache {
  public:
+  /// How long `Get` waits for a texture that is being rasterised.
+  enum class Patience {
+    /// Not at all: what has no texture yet is left out of the frame.
+    None,
+    /// Until there is one.
+    UntilShown,
+    /// Until the best for the scale is done.
+    UntilSharp,
+  };
+
   struct Texture {
     const Atlas::Region* region = nullptr;  ///< None if the artwork cannot be rasterised.
     bool isOpaque = false;
@@ -25,9 +35,12 @@ class TextureCache {
   void Prefetch(const ArtworkPtr& art);
   /// Announces that this frame shows it. Announce all before getting any: they are rasterised side by side.
   void Request(const ArtworkPtr& art, float scale);
-  /// The mipmap that suits `scale`. Waits if the artwork has no texture yet, or if `sharp` and a better one
-  /// is under way.
-  Texture Get(const ArtworkPtr& art, float scale, bool sharp);
+  /// The mipmap that suits `scale`; none if the artwork has no texture yet and `patience` does not wait.
+  Texture Get(const ArtworkPtr& art, float scale, Patience patience);
+  /// Whether it can be shown without waiting.
+  bool HasTexture(const ArtworkPtr& art) const;
+  /// How often `Get` has waited for a raster that was not done yet.
+  int Waits() const { return _waits; }
 
  private:
   struct Entry {
@@ -36,10 +49,13 @@ class TextureCache {
     bool isOpaque = false;
     std::shared_ptr<RasterJob> job;
     long lastWantedFrame = 0;
+    long lastShownFrame = 0;
   };
 
-  void Order(const ArtworkPtr& art, float scale, bool isUrgent);
+  Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
   float RasterScaleFor(const Artwork& art, float scale) const;
+  /// Frees the mipmaps larger than what is made ahead.
+  void ShrinkToAhead(const Artwork& art, Entry& entry);
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
 
@@ -48,5 +64,6 @@ class TextureCache {
   std::unordered_map<ArtworkPtr, Entry> _entries;
   float _screenScale = 0;
   long _frame = 0;
+  int _waits = 0;
   RasterWorkers _workers;
 };

@@ -52,6 +52,13 @@ class Node final : public Object {
     for (const auto& child : _children) child->ForEachNode(visit);
   }
 
+  /// Like `ForEachNode`, but goes below a node only where `visit` returns true.
+  template <class Visit>
+  void ForEachNodeWhere(const Visit& visit) {
+    if (!visit(*this)) return;
+    for (const auto& child : _children) child->ForEachNodeWhere(visit);
+  }
+
   /// The node's own flag.
   bool IsActive() const { return _active; }
   /// In the scene, with its own flag and those of all its ancestors set.

@@ -63,32 +63,38 @@ void BenchBusyScene() {
   fmt::print("engine step_ms={:.3f}\n", Mean(steps));
 }
 
+/// Every frame of play is drawn as a window draws it, so that the textures are rasterised ahead as there.
 void BenchLevel(LEVEL_TYPE level) {
-  constexpr int kFramesPerPicture = 30;
   std::vector<double> steps;
   Child child;
   child.step = [&] { steps.push_back(Milliseconds(StepOrFail)); };
   StartGame(child);
-  Offscreen::Draw();
+  Offscreen::DrawAsWindow();
 
   steps.clear();
   EnterLevel(child, ScriptedChild::For(level));
-  const double loading = std::reduce(steps.begin(), steps.end()) + Milliseconds(Offscreen::Draw);
+  const double loading =
+      std::reduce(steps.begin(), steps.end()) + Milliseconds([] { Offscreen::DrawAsWindow(); });
 
   steps.clear();
   std::vector<double> draws;
   int drawCalls = 0;
+  int heldFrames = 0;
   child.step = [&] {
     steps.push_back(Milliseconds(StepOrFail));
-    if (Time::Frame() % kFramesPerPicture != 0) return;
-    draws.push_back(Milliseconds([&] { drawCalls = std::max(drawCalls, Offscreen::Draw()); }));
+    draws.push_back(Milliseconds([&] {
+      const Offscreen::Frame frame = Offscreen::DrawAsWindow();
+      drawCalls = std::max(drawCalls, frame.drawCalls);
+      heldFrames += frame.textureWaits > 0 ? 1 : 0;
+    }));
   };
   FinishLevel(child);
   fmt::print(
-      "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_max_ms={:.1f} draw_calls={} load_ms={:.0f} "
-      "rss_mib={}\n",
-      NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 100), drawCalls,
-      loading, PeakMebibytes());
+      "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
+      "draw_calls={} "
+      "held_frames={} load_ms={:.0f} rss_mib={}\n",
+      NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 99),
+      Percentile(draws, 100), drawCalls, heldFrames, loading, PeakMebibytes());
 }
 
 /// When this process started, to the hundredth of a second that the kernel tells.
@@ -116,7 +122,7 @@ void BenchStartUp(std::chrono::steady_clock::time_point launch) {
   };
   World::LoadScene("scenes/startup");
   StepOrFail();
-  Offscreen::Draw();
+  Offscreen::DrawAsWindow();
   const double title = since();
 
   const Vec2 middle = Screen::Size() / 2;
@@ -138,7 +144,7 @@ void BenchStartUp(std::chrono::steady_clock::time_point launch) {
     }
     std::this_thread::sleep_until(firstFrame + std::chrono::duration<double>(frame * Time::kStep));
     StepOrFail();
-    Offscreen::Draw();
+    Offscreen::DrawAsWindow();
   }
   fmt::print("start-up title_ms={:.0f} touches_ms={:.0f} frames={}\n", title, since(), frame);
 }

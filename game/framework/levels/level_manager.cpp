@@ -99,7 +99,7 @@ void LevelManager::OfferInterstitial(LEVEL_TYPE levelTo, Ref<GameMainClass> pref
 }
 
 void LevelManager::OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab) {
-  const Ref<Node> level = Instantiate(prefab->GetNode(), {.active = false});
+  const Ref<Node> level = Instantiate(prefab->GetNode(), {.parent = &GetNode(), .active = false});
   level->SetPosition(Vec3{});
   level->SetActive(true);
   if (levelTo == LEVEL_TYPE::Menu) ServiceViews::GameOfferShow();

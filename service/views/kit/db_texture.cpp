@@ -66,7 +66,17 @@ void dbTexture::LoadMax(const std::string& fileNameExist, Dl_OnLoadTexture onLoa
 }
 
 Routine dbTexture::LoadAndTell(std::string fileNameExist, Dl_OnLoadTexture onLoadTexture) {
-  Sprite texture = LoadLocal(fileNameExist);
+  Sprite texture;
+  // As LoadLocal, but a large picture takes longer than a frame to decode.
+  if (const auto bytes = DataFolder::Read(GetNameConvert(fileNameExist)); bytes && !bytes->empty()) {
+    BackgroundJob<std::optional<Bitmap>> decoding([&] { return Bitmap::Decode(*bytes); });
+    co_await Until([&] { return decoding.IsDone(); });
+    if (const auto picture = decoding.Take()) {
+      texture = Sprite::FromPixels(*picture);
+    } else {
+      Log::Warning("SSCC: dbTexture: LoadLocal: Error = {} is damaged", fileNameExist);
+    }
+  }
   if (!texture) co_await LoadWWW(fileNameExist, texture);
   onLoadTexture(texture);
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/content/files.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -213,6 +216,78 @@ TEST_F(Drawing, TextWrapsAndTakesMarkup) {
   label->color = Color::Hex(0x0000ff);
   label->markup = true;
   ExpectPicture({{label->Bounds().At({-0.5f, 0}), kRed}, {label->Bounds().At({0.5f, 0}), kBlue}});
+}
+
+/// A window's frames, which never wait for a raster once a scene is up.
+class WindowFrames : public Drawing {
+ protected:
+  WindowFrames() {
+    Content::Provide("game.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="ball"><circle r="100" fill="#0f0"/></g></svg>)svg");
+    Content::Provide("page.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="sheet"><rect x="-100" y="-100" width="200" height="200" fill="#f00"/></g></svg>)svg");
+    Content::Provide("late.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="star"><rect x="-100" y="-100" width="200" height="200" fill="#00f"/></g></svg>)svg");
+  }
+
+  /// Draws frames until what is made ahead has landed.
+  static void Settle() {
+    for (int i = 0; i < 100; ++i) {
+      Offscreen::DrawAsWindow();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+
+  /// The box around what is not black in a frame, in the world.
+  Rect InkOfFrame() const {
+    const Bitmap picture = Offscreen::CaptureAsWindow();
+    std::optional<Rect> ink;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        if (picture.At(x, y) == kBlack) continue;
+        const Rect dot = Rect::Around(camera->ScreenToWorld(Vec2(x + 0.5f, picture.height - y - 0.5f)), {});
+        ink = ink.value_or(dot).Union(dot);
+      }
+    }
+    return ink.value_or(Rect{});
+  }
+};
+
+TEST_F(WindowFrames, AHiddenPageGetsItsPicturesAsItOpensWhileTheGameHasItsOwnReady) {
+  Spawn("{at: [1, -0.6], Sprite: {sprite: swatches#halves, size: 0.3}}");
+  const auto ball = Spawn("{active: false, at: [-1, 0], Sprite: game#ball}");
+  const auto pages = Spawn("{ArrivesWhole: {}, children: {page: {active: false, Sprite: page#sheet}}}");
+  EXPECT_GT(Offscreen::DrawAsWindow().textureWaits, 0) << "the first frame of a scene waits";
+  Settle();
+
+  ball->SetActive(true);
+  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0);
+  pages->Find("page")->SetActive(true);
+  EXPECT_GT(Offscreen::DrawAsWindow().textureWaits, 0) << "a page that opens waits for its pictures";
+  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0);
+
+  // What was not made ahead is left out until it lands, and nothing waits for it.
+  Spawn("{at: [1.5, 0], Sprite: {sprite: late#star, size: 0.5}}");
+  EXPECT_EQ(Offscreen::DrawAsWindow().textureWaits, 0);
+  Settle();
+  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {1.5f, 0}), kBlue);
+}
+
+TEST_F(WindowFrames, AChangedTextShowsAsBeforeUntilItsNewLettersCanBeShown) {
+  const auto label =
+      Spawn<TextRenderer>("{at: [-1.5, 0.8], Text: {text: 'a', fontSize: 0.3, anchor: UpperLeft}}");
+  Settle();
+  const Rect before = InkOfFrame();
+  ASSERT_GT(before.width, 0);
+
+  label->text = "a much longer text";
+  EXPECT_EQ(InkOfFrame(), before);
+  int frames = 0;
+  for (; InkOfFrame() == before; ++frames) {
+    ASSERT_LT(frames, 200) << "the new text never showed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GT(InkOfFrame().width, 3 * before.width);
 }
 
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {

@@ -1,6 +1,9 @@
 #include "engine/render/texture_cache.h"
 
 #include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "tests/engine/render/picture_test.h"
 
@@ -30,24 +33,77 @@ class Textures : public PictureTest {
   const Atlas::Region& ShowInNewFrame(const ArtworkPtr& shown, float scale) {
     cache.BeginFrame(1);
     cache.Request(shown, scale);
-    return *cache.Get(shown, scale, true).region;
+    return *cache.Get(shown, scale, TextureCache::Patience::UntilSharp).region;
   }
 
   TextureCache cache{kKeptFrames};
   std::shared_ptr<Counted> art = std::make_shared<Counted>();
 };
 
-TEST_F(Textures, OnePrefetchedRasterServesWobblingAndShrinkingUntilItIsUnused) {
+TEST_F(Textures, WhatIsMadeAheadIsSmallAndOneSharpRasterServesWobblingAndShrinkingUntilItIsUnused) {
   cache.BeginFrame(1);
   cache.Prefetch(art);
-  art->rasters.wait(0);
-  const float full = ShowInNewFrame(art, 1.1f).uv.width;
-  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.2f).uv.width, full / 4);
+  while (!cache.HasTexture(art)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  cache.BeginFrame(1);
+  cache.Request(art, 1.1f);
+  const float ahead = cache.Get(art, 1.1f, TextureCache::Patience::None).region->uv.width;
   EXPECT_EQ(art->rasters, 1);
 
-  for (int i = 0; i <= kKeptFrames; ++i) cache.BeginFrame(1);
-  ShowInNewFrame(art, 1);
+  const float full = ShowInNewFrame(art, 1.1f).uv.width;
+  EXPECT_FLOAT_EQ(full, 2 * ahead);
+  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.2f).uv.width, full / 4);
   EXPECT_EQ(art->rasters, 2);
+
+  for (int i = 0; i <= kKeptFrames; ++i) cache.BeginFrame(1);
+  EXPECT_FALSE(cache.HasTexture(art));
+  ShowInNewFrame(art, 1);
+  EXPECT_EQ(art->rasters, 3);
+}
+
+/// Its rasters wait until they are let through.
+class Held : public Counted {
+ public:
+  Raster Rasterise(float scale) const override {
+    gate.wait(false);
+    return Counted::Rasterise(scale);
+  }
+  void LetThrough() {
+    gate = true;
+    gate.notify_all();
+  }
+
+  mutable std::atomic<bool> gate = false;
+};
+
+TEST_F(Textures, OnlyAPatientFrameWaitsAndAnImpatientOneLeavesOutOrShowsWhatItHas) {
+  using enum TextureCache::Patience;
+  const auto held = std::make_shared<Held>();
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  EXPECT_EQ(cache.Get(held, 1, None).region, nullptr);
+  EXPECT_FALSE(cache.HasTexture(held));
+  EXPECT_EQ(cache.Waits(), 0);
+
+  held->LetThrough();
+  while (!cache.HasTexture(held)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  ASSERT_NE(cache.Get(held, 1, None).region, nullptr);
+  const float small = cache.Get(held, 1, None).region->uv.width;
+
+  // Shown larger, it stays blurred until the sharper raster is done, unless the frame waits for sharpness.
+  held->gate = false;
+  cache.BeginFrame(1);
+  cache.Request(held, 3);
+  EXPECT_EQ(cache.Get(held, 3, None).region->uv.width, small);
+  EXPECT_EQ(cache.Get(held, 3, UntilShown).region->uv.width, small);
+  EXPECT_EQ(cache.Waits(), 0);
+  std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    held->LetThrough();
+  });
+  EXPECT_GT(cache.Get(held, 3, UntilSharp).region->uv.width, 2 * small);
+  EXPECT_EQ(cache.Waits(), 1);
 }
 
 TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
@@ -55,6 +111,36 @@ TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   const float small = ShowInNewFrame(art, 0.5f).uv.width;
   EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 1.9f * small);
   EXPECT_EQ(art->rasters, 2);
+}
+
+TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
+  const auto showAndKeepAhead = [&](std::optional<float> shownAt) {
+    cache.BeginFrame(1);
+    cache.Prefetch(art);
+    if (!shownAt) return 0.0f;
+    cache.Request(art, *shownAt);
+    return cache.Get(art, *shownAt, TextureCache::Patience::UntilSharp).region->uv.width;
+  };
+  const float sharp = showAndKeepAhead(1);
+  for (int i = 0; i <= kKeptFrames; ++i) showAndKeepAhead({});
+  cache.BeginFrame(1);
+  cache.Request(art, 1);
+  EXPECT_FLOAT_EQ(cache.Get(art, 1, TextureCache::Patience::None).region->uv.width, sharp / 2);
+  EXPECT_EQ(art->rasters, 1);
+}
+
+TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](float width) { return Raster::Paint({0, 0, width, 40}, 1, [](cairo_t*) {}); };
+  std::optional<Atlas::Region> first = atlas.Add(raster(100));
+  const Atlas::Region second = atlas.Add(raster(100));
+  const float firstLeft = first->uv.x;
+  first.reset();
+  const Atlas::Region narrower = atlas.Add(raster(60));
+  EXPECT_EQ(narrower.texture, second.texture);
+  EXPECT_FLOAT_EQ(narrower.uv.x, firstLeft);
+  EXPECT_FLOAT_EQ(narrower.uv.y, second.uv.y);
 }
 
 TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
