@@ -139,10 +139,13 @@ std::optional<Storage_PurchasesInfo_FoodPacket> Food_Bag::GetCartItemInfo() cons
   // Every item of the "right" slots, not only the first of each: a full bag takes a second product into a
   // slot, and that one was weighed and paid for too.
   std::optional<Storage_PurchasesInfo_FoodPacket> record;
+  // Placed as they lie in the handle, which rides in the trolley with the looks, the slots and the ticket,
+  // while the rest of the bag stays on the scales.
+  const Node& handle = _cartItem->GetNode();
   for (const auto& item : AllItems(kRight)) {
     if (!record) record.emplace(_ticket->_spriteRenderer->sprite);
     for (const auto& picture : item->GetParam<std::vector<Ref<SpriteRenderer>>>("SpriteRenderer"))
-      record->AddProduct(*picture, GetNode());
+      record->AddProduct(*picture, handle);
   }
   return record;
 }

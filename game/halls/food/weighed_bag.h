@@ -108,7 +108,7 @@ class Food_Bag : public Common_PointsController {
   /// Most recent last; a slot that holds two items stands in it twice.
   const std::vector<Ref<Common_Point>>& PointsStack() const { return _pointsStack; }
 
-  /// A picture of every product in its "right" slots, or none for an empty bag.
+  /// A picture of every product in its "right" slots, placed in the handle's space, or none for an empty bag.
   std::optional<Storage_PurchasesInfo_FoodPacket> GetCartItemInfo() const;
   /// Sticks the printed ticket on, and lets the bag go to the trolley.
   void SetTicket(const Sprite& sprite);

@@ -19,9 +19,7 @@ int KindOf(const Ref<Common_Item>& item) { return item->GetItemType(); }
 }  // namespace
 
 void Food_WeighingCounter::InitScalesAndProducts() {
-  _scales->_ticket->OnItem_PointComplete = [](Ref<Common_Item>) {
-    TutorialController::instance->Play(kBagHint, false);
-  };
+  _scales->_ticket->OnItem_PointComplete = {this, &Food_WeighingCounter::OnTicket_PointComplete};
   _scales->OnScales_ButtonClick = {this, &Food_WeighingCounter::OnScales_ButtonClick};
   _scales->Init();
   Products().Init({.TouchDown = {this, &Food_WeighingCounter::OnProduct_TouchDown},
@@ -60,7 +58,7 @@ void Food_WeighingCounter::BagCreate() {
   handle->OnItem_TouchDown = {this, &Food_WeighingCounter::OnBag_TouchDown};
   handle->OnItem_TouchUp = {this, &Food_WeighingCounter::OnBag_TouchUp};
   handle->OnItem_MoveUpdate = {this, &Food_WeighingCounter::OnBag_MoveUpdate};
-  _bag->_ticket->OnBagTicket_Show = [this](Ref<Food_BagTicket>) { onBag_Ticketed(); };
+  _bag->_ticket->OnBagTicket_Show = {this, [this](Ref<Food_BagTicket>) { onBag_Ticketed(); }};
   _bag->Init();
   _bag->Show({}, {this, [this](auto, auto) { OnBag_ShowComplete(); }});
 }
@@ -131,6 +129,7 @@ void Food_WeighingCounter::OnProduct_TouchUp(Ref<Common_Item> item) {
   // Once the ticket is printed the bag is sold: a product let go over it, by a second finger, goes home.
   if (const auto bag = Common_Item::FindPointsController<Food_Bag>(center); bag && _isProductsTouchable) {
     slot = bag->GetPointItemMin(tag, prms);
+    // The child has learnt the drag once a wanted product has found its place in the bag.
     if (slot && tag == kRight) TutorialController::instance->Stop(kProductHint, true);
   }
   if (!slot) slot = GetOtherPoint(center, prms);
@@ -165,6 +164,10 @@ void Food_WeighingCounter::OnScales_ButtonClick() {
   // Every product of the "right" slots, a second one in a slot too: the bag's goods are sold.
   Products().RemoveProducts(_bag->AllItems(kRight));
   _bag->SetSkin(1);
+}
+
+void Food_WeighingCounter::OnTicket_PointComplete(Ref<Common_Item>) {
+  TutorialController::instance->Play(kBagHint, false);
 }
 
 void Food_WeighingCounter::OnBag_TouchDown(Ref<Common_Item>) {

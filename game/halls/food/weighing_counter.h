@@ -33,7 +33,8 @@ class Food_WeighingCounter : public Supermarket_General {
     ASound bagInTrolley;
   };
 
-  /// Hooks the scales and the products up, and draws the tasks.
+  /// Hooks the scales and the products up, and draws the tasks. The products wait, untouchable, until the
+  /// first bag has shown.
   template <class Kind, class Entry>
   void InitCounter(int tasks) {
     _bags.clear();
@@ -105,6 +106,8 @@ class Food_WeighingCounter : public Supermarket_General {
   void OnProduct_PointComplete(Ref<Common_Item> item);
   void OnProduct_BackComplete(Ref<Common_Item> item);
   void OnScales_ButtonClick();
+  /// The ticket is on the bag.
+  void OnTicket_PointComplete(Ref<Common_Item>);
   void OnBag_TouchDown(Ref<Common_Item>);
   void OnBag_MoveUpdate(Ref<Common_Item> item);
   void OnBag_TouchUp(Ref<Common_Item>) { CartSelected(nullptr); }

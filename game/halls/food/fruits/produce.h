@@ -23,7 +23,7 @@ class FoodFruits_Bag : public Food_Bag {
  public:
   /// The kind that lies in its "right" slots, or `NONE`.
   FRUITS_TYPE GetItemsInsideType() const;
-  /// Its "right" slots of that kind.
+  /// Its "right" slots of that kind. It lists its slots without groups, so this holds for the template too.
   int GetPointsCount(FRUITS_TYPE fruitType) const;
 
   int GetPointItemsCount(const Common_Point& point, const ItemParams& prms) const override;

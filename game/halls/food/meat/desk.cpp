@@ -53,6 +53,8 @@ bool FoodMeat_Desk::CheckPointFree(const Common_Point& point, const ItemParams& 
 
 void FoodMeat_Desk::SetPartsBack() {
   for (const auto& product : GetItems<FoodMeat_Product>()) {
+    // Only on the desk does the knife cut, as when a finger takes a piece off it.
+    if (const auto piece = product.As<FoodMeat_ProductMulty>()) piece->SetCutEnable(false, {});
     product->ResetPoint();
     product->PlayAnim("init");
   }

@@ -33,7 +33,7 @@ class FoodMeat_DeskKnife : public Common_Item {
 class FoodMeat_Desk : public Common_PointsController {
  public:
   bool CheckPointFree(const Common_Point& point, const ItemParams& prms) const override;
-  /// Sends everything on the desk home.
+  /// Sends everything on the desk home, where the knife leaves it alone.
   void SetPartsBack();
 
   Ref<FoodMeat_DeskKnife> _knife;

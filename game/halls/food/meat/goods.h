@@ -106,7 +106,7 @@ class FoodMeat_Bag : public Food_Bag {
  public:
   /// The kind that lies in its "right" slots, or `NONE`.
   MEAT_TYPE GetItemsInsideType() const;
-  /// Its "right" slots of that kind.
+  /// Its "right" slots of that kind. It lists its slots without groups, so this holds for the template too.
   int GetPointsCount(MEAT_TYPE meatType) const;
 
   int GetPointItemsCount(const Common_Point& point, const ItemParams& prms) const override;

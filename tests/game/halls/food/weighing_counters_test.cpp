@@ -1,3 +1,4 @@
+#include "game/framework/hints/tutorial_controller.h"
 #include "tests/game/halls/food/close_up.h"
 #include "tests/game/halls/food/fruits/fruit_counter.h"
 #include "tests/game/halls/food/in_trolley.h"
@@ -40,6 +41,22 @@ TYPED_TEST(WeighingCounters, ASecondProductInOneSlotIsSoldAndRecordedWithTheBag)
   EXPECT_EQ(record._itemsInfo.size(), 2u);
 }
 
+TYPED_TEST(WeighingCounters, TheFingerShowsEachStepOfABagInTurn) {
+  const auto& hints = *TutorialController::instance;
+  EXPECT_EQ(hints.SettingName(), "Food_ProductDrag");
+  const auto kind = this->Wanted(0);
+  this->Goal(kind, 1);
+  this->PutInBag(kind);
+  EXPECT_EQ(hints.SettingName(), "Food_ScalesButton");
+  this->Print();
+  EXPECT_EQ(hints.SettingName(), "Food_TicketDrag");
+  this->StickTicket();
+  EXPECT_EQ(hints.SettingName(), "Food_BagDrag");
+  this->ToTrolley();
+  this->WaitForBag();
+  EXPECT_FALSE(hints.IsPlay()) << "the child knows each step now";
+}
+
 TYPED_TEST(WeighingCounters, WhileTheTicketIsAwaitedTheCameraShowsTheBagAndTheTicketCloseUp) {
   const auto kind = this->Wanted(0);
   this->Goal(kind, 1);
@@ -70,6 +87,34 @@ TYPED_TEST(WeighingCounters, EachBagRidesInTheTrolleyWithItsTicketAndItsGoods) {
           record._itemsInfo, [&](const auto& other) { return other._sprite == product._sprite; });
       EXPECT_EQ(std::ranges::count(shown, product._sprite), alike);
     }
+  }
+}
+
+TYPED_TEST(WeighingCounters, InTheTrolleyTheGoodsLieInTheirBagAsTheChildPutThem) {
+  const auto kind = this->Wanted(0);
+  this->Goal(kind, 2);
+  this->PutInBag(kind);
+  this->PutInBag(kind);
+  const auto bag = this->level->_bag;
+  this->Sell();
+  this->child.WaitSeconds(2);
+  // The handle is what rides in the trolley; the rest of the bag stays on the scales.
+  const Node& handle = bag->_cartItem->GetNode();
+  std::vector<Storage_PurchasesInfo_Filled::Product> placed;
+  for (const Ref<Common_Item>& product : bag->AllItems(kRight)) {
+    for (const auto& picture : product->GetParam<std::vector<Ref<SpriteRenderer>>>("SpriteRenderer")) {
+      const Node& node = picture->GetNode();
+      placed.push_back({picture->sprite, handle.ToLocal(node.Position()), node.Scale() / handle.Scale()});
+    }
+  }
+
+  PlayToTheEnd(this->child);
+  const auto& record =
+      dynamic_cast<const Storage_PurchasesInfo_FoodPacket&>(*Storage_Purchases::Purchases().at(0));
+  ASSERT_EQ(record._itemsInfo.size(), placed.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_THAT(record._itemsInfo[i]._pos, IsAt(placed[i]._pos.x, placed[i]._pos.y)) << i;
+    EXPECT_NEAR(record._itemsInfo[i]._scale.x, placed[i]._scale.x, 1e-3f) << i;
   }
 }
 

@@ -62,6 +62,20 @@ TEST_F(MeatCounter, AWholePieceThatMakesTheBagTooHeavyHopsOntoTheDeskAndIsWeighe
   EXPECT_FALSE(IsLit());
 }
 
+TEST_F(MeatCounter, APieceThatTheDeskSendsHomeIsNoLongerCut) {
+  const MEAT_TYPE kind = Wanted(0);
+  Goal(kind, 1);
+  const auto piece = PieceOnDesk(kind);
+  PutInBag(kind);
+  Print();
+  StickTicket();
+  child.WaitSeconds(1);
+  ASSERT_FALSE(piece->GetPoint());
+  Cut(piece);
+  EXPECT_TRUE(piece);
+  EXPECT_EQ(heard.Count(ASound::FMeat_KnifeCut), 0);
+}
+
 TEST_F(MeatCounter, TheDeskKeepsKindsApartAndWholePiecesOffSingleOnes) {
   const MEAT_TYPE a = Wanted(0);
   const MEAT_TYPE b = Wanted(1);
