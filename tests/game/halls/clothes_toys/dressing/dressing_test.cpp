@@ -110,6 +110,27 @@ TEST_F(Dressing, ARightGarmentStaysWithTheCustomerWhoThenWishesForAnother) {
   EXPECT_FALSE(right->IsInHanger());
 }
 
+TEST_F(Dressing, AWrongGarmentIsRefusedAfterAQuarterSecondAndARightOneTriedOnForTwo) {
+  const Room room = Waiting();
+  const Dress wrong = OnRail(false, room);
+  child.Drag(wrong, room->_tutorialPoint);
+  child.WaitUntil([&] { return heard.Count(ASound::CDressing_CharacterDressing) == 1; }, 3);
+  child.WaitSeconds(0.2f);
+  EXPECT_FALSE(wrong->GetNode().IsActive());
+  child.WaitSeconds(0.1f);
+  EXPECT_TRUE(wrong->GetNode().IsActive());
+  EXPECT_EQ(room->_curtain->State(), STATE::middle);
+
+  WaitUntilHome(wrong);
+  child.WaitUntil([&] { return room->_pointsController->GetEnable(); }, 3);
+  child.Drag(OnRail(true, room), room->_tutorialPoint);
+  child.WaitUntil([&] { return heard.Count(ASound::CDressing_CharacterDressing) == 2; }, 3);
+  child.WaitSeconds(1.9f);
+  EXPECT_EQ(room->_curtain->State(), STATE::close);
+  child.WaitSeconds(0.2f);
+  EXPECT_EQ(room->_curtain->State(), STATE::middle);
+}
+
 TEST_F(Dressing, AGarmentHeldOverAWaitingCabinDrawsItsCurtainWiderUntilItLeaves) {
   const Room room = Waiting();
   const Dress dress = OnRail(true, room);
