@@ -1,3 +1,4 @@
+#include "game/framework/touch/touch_object.h"
 #include "game/halls/clothes_toys/find/find.h"
 #include "tests/driver/scripted_child.h"
 
@@ -11,9 +12,16 @@ void DigForAToy(Child& child) {
   if (wanted == heap.end()) return;
   if (CanTouch(*wanted)) return child.Drag(*wanted, find->_cart);
 
-  // The trolley throws what lies on top of it somewhere else.
-  for (const auto& toy : heap) {
-    if (toy->GetRect().Contains((*wanted)->Position()) && CanTouch(toy)) return child.Drag(toy, find->_cart);
+  // The trolley throws what lies on top of it somewhere else: any toy in front whose touch area overlaps the
+  // wanted one's, for a pile may hide it without any picture holding its middle.
+  const auto& under = *(*wanted)->_touchObject;
+  const auto covers = [&](const Ref<ToysFind_Toy>& toy) {
+    const auto& over = *toy->_touchObject;
+    return toy != *wanted && over.GetZOrder() <= under.GetZOrder() && over.GetTouchBounds() &&
+           over.GetTouchBounds()->Overlaps(*under.GetTouchBounds()) && CanTouch(toy);
+  };
+  if (const auto cover = std::ranges::find_if(heap, covers); cover != heap.end()) {
+    return child.Drag(*cover, find->_cart);
   }
 }
 
