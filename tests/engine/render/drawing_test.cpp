@@ -29,8 +29,9 @@ class Drawing : public PictureTest {
   }
 
   /// The box around what is not black, in the world.
-  Rect Ink() const {
-    const Bitmap picture = Offscreen::Capture();
+  Rect Ink() const { return InkOf(Offscreen::Capture()); }
+
+  Rect InkOf(const Bitmap& picture) const {
     std::optional<Rect> ink;
     for (int y = 0; y < picture.height; ++y) {
       for (int x = 0; x < picture.width; ++x) {
@@ -241,18 +242,7 @@ class WindowFrames : public Drawing {
   }
 
   /// The box around what is not black in a frame, in the world.
-  Rect InkOfFrame() const {
-    const Bitmap picture = Offscreen::CaptureAsWindow();
-    std::optional<Rect> ink;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        if (picture.At(x, y) == kBlack) continue;
-        const Rect dot = Rect::Around(camera->ScreenToWorld(Vec2(x + 0.5f, picture.height - y - 0.5f)), {});
-        ink = ink.value_or(dot).Union(dot);
-      }
-    }
-    return ink.value_or(Rect{});
-  }
+  Rect InkOfFrame() const { return InkOf(Offscreen::CaptureAsWindow()); }
 };
 
 TEST_F(WindowFrames, AHiddenPageGetsItsPicturesAsItOpensWhileTheGameHasItsOwnReady) {
