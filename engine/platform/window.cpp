@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/step_clock.h"
+#include "engine/platform/x11_desktop.h"
 #include "engine/platform/x11_errors.h"
 #include "engine/render/painter.h"
 #include "engine/scene/world.h"
@@ -49,8 +51,9 @@ SDL_Window* OpenWindow(const Window::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Hidden until it has its place, which takes the window to ask the desktop how to fill the screen.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
   if (!window) Fail("cannot open a window with OpenGL ES 3");
@@ -84,6 +87,8 @@ class Window::Native {
   explicit Native(const Options& options)
       : _window(OpenWindow(options), SDL_DestroyWindow),
         _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (options.fullscreen) SetFullscreen(true);
+    SDL_ShowWindow(_window.get());
     const SDL_Point size = PixelSize();
     Screen::Open(size.x, size.y);
   }
@@ -188,9 +193,36 @@ class Window::Native {
            std::ranges::any_of(_fingers, [finger](const auto& entry) { return entry.second == finger; });
   }
 
-  void ToggleFullscreen() {
-    const bool isFullscreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(_window.get(), isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  void ToggleFullscreen() { SetFullscreen(!_windowed.has_value()); }
+
+  /// Where the desktop cannot fill the screen, the window covers it by itself, without a frame, and goes back
+  /// to where it was.
+  void SetFullscreen(bool fullscreen) {
+    SDL_Window* window = _window.get();
+    if (fullscreen == _windowed.has_value()) return;
+    if (!fullscreen) {
+      const SDL_Rect place = *std::exchange(_windowed, std::nullopt);
+      if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) {
+        SDL_SetWindowFullscreen(window, 0);
+      } else {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, place.w, place.h);
+        SDL_SetWindowPosition(window, place.x, place.y);
+      }
+      return;
+    }
+    SDL_Rect& place = _windowed.emplace();
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    if (DesktopMakesFullscreen(window)) {
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return;
+    }
+    SDL_Rect screen;
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
   }
 
   SDL_Point PixelSize() const {
@@ -212,6 +244,8 @@ class Window::Native {
   Painter _painter{Painter::Mode::RealTime};
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;
   bool _mouseIsDown = false;
+  /// Where the window was before it filled the screen; empty while it is a window.
+  std::optional<SDL_Rect> _windowed;
 };
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}

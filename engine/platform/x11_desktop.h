@@ -1,0 +1,8 @@
+#pragma once
+
+struct SDL_Window;
+
+/// Whether the desktop that shows the window can make it fill the screen when asked. On X11 that takes a
+/// window manager that is running and names fullscreen among what it supports; a bare X server, as in a
+/// kiosk, has none, and a program there places its window itself. Other desktops always can.
+bool DesktopMakesFullscreen(SDL_Window* window);
