@@ -21,7 +21,7 @@ REGISTER_COMPONENT(Wubo::SDK::UI::GameOffer::Category::Detail, Component, mh_tra
                    mh_spRenVideo, mh_butInstall, mh_transCategorys, mh_textCategory_1, mh_textCategory_2,
                    mh_textCategory_3, mh_spRenCategory_1Fon, mh_spRenCategory_2Fon, mh_spRenCategory_3Fon);
 REGISTER_COMPONENT(Wubo::SDK::UI::GameOffer::ViewGoCategory, Wubo::SDK::UI::GameOffer::AViewGo, mh_butQuit,
-                   mh_spRenButQuitIcon, mc_scrollCategories, mc_detail, mh_spRenEmpty);
+                   mh_spRenButQuitIcon, mc_scrollCategories, mc_detail);
 
 namespace Wubo::SDK::UI::GameOffer {
 namespace {
@@ -87,12 +87,6 @@ void PlaceQuit(AButton& quit, SpriteRenderer& cross, bool isPortrait) {
 }
 
 }  // namespace
-
-void SetEmptyPicture(SpriteRenderer& empty, bool isPortrait) {
-  empty.sprite =
-      ViewResources::CreateSprite(DefaultPicture(240), ViewResources::kCenter, isPortrait ? 420 : 320);
-  empty.GetNode().SetLocalPosition(Vec2{0, 0});
-}
 
 namespace Category {
 
@@ -459,7 +453,6 @@ void ViewGoCategory::Show() {
   IViewsParent::mi_this->SetBgPatternShow(GetNode(), {0, 0, -0.01f}, IWuboViews::mi_this->screenFullSize(),
                                           kPatternColor);
   SetActive_On();
-  mh_spRenEmpty->GetNode().SetActive(mc_scrollCategories->rows()->items().empty());
 }
 
 void ViewGoCategory::OnUpdate() {
@@ -537,7 +530,6 @@ void ViewGoCategory::SetLandscape() { LayOut(false); }
 void ViewGoCategory::LayOut(bool isPortrait) {
   __SetPosButQuit = {this, [this, isPortrait] { PlaceQuit(*mh_butQuit, *mh_spRenButQuitIcon, isPortrait); }};
   __SetPosButQuit();
-  SetEmptyPicture(*mh_spRenEmpty, isPortrait);
   if (isPortrait) {
     mc_scrollCategories->SetPortrait();
     mc_detail->SetPortrait();

@@ -189,8 +189,6 @@ class ViewGoCategory final : public AViewGo, public IViewGoCategory {
   Ref<SpriteRenderer> mh_spRenButQuitIcon;
   Ref<Category::ScrollCategories> mc_scrollCategories;
   Ref<Category::Detail> mc_detail;
-  /// What the page shows while no configuration has named any games.
-  Ref<SpriteRenderer> mh_spRenEmpty;
   DL_OnDone __SetPosButQuit;
 };
 

@@ -39,9 +39,6 @@ class AViewGo : public AView, public IAViewGo {
 /// From the image cache, or else its server. A game without that picture answers null at once.
 void LoadPicture(const std::string& fileName, Callback<Sprite> onLoad);
 
-/// The wrapped present in the middle of a page that has no games to show.
-void SetEmptyPicture(SpriteRenderer& empty, bool isPortrait);
-
 }  // namespace GameOffer
 
 /// The container of the offers: the hub with its bar, the pages, and the background behind a full page.

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(Wubo::SDK::UI::GameOffer::MyGames::LikeGameItem, Component, m
 REGISTER_COMPONENT(Wubo::SDK::UI::GameOffer::MyGames::LikeGames, Component, mh_textTitle, mm_extraGamesItems,
                    mr_panelLike, mr_star);
 REGISTER_COMPONENT(Wubo::SDK::UI::GameOffer::ViewGoMyGames, Wubo::SDK::UI::GameOffer::AViewGo, mc_likeGames,
-                   mc_items, mh_butQuit, mh_spRenButQuitIcon, mh_spRenEmpty);
+                   mc_items, mh_butQuit, mh_spRenButQuitIcon);
 
 namespace Wubo::SDK::UI::GameOffer {
 namespace {
@@ -401,7 +401,6 @@ void ViewGoMyGames::Show() {
   IViewsParent::mi_this->SetBgPatternShow(GetNode(), {0, 0, -0.01f}, IWuboViews::mi_this->screenFullSize(),
                                           kPatternColor);
   SetActive_On();
-  mh_spRenEmpty->GetNode().SetActive(mc_items->strip().items().empty() && !mc_likeGames->isAnyShown());
 }
 
 void ViewGoMyGames::OnUpdate() {
@@ -461,7 +460,6 @@ void ViewGoMyGames::SetPortrait() {
   mh_butQuit->spRen().material.outlineColor = kQuitOutline;
   mh_spRenButQuitIcon->sprite =
       ViewResources::CreateSprite(IGameOffers_Resources::mi_this->closedIcon(), ViewResources::kCenter, 960);
-  SetEmptyPicture(*mh_spRenEmpty, true);
   mc_likeGames->SetPortrait();
   mc_items->SetPortrait();
 }
@@ -473,7 +471,6 @@ void ViewGoMyGames::SetLandscape() {
   mh_butQuit->spRen().material.outlineColor = kQuitOutline;
   mh_spRenButQuitIcon->sprite =
       ViewResources::CreateSprite(IGameOffers_Resources::mi_this->closedIcon(), ViewResources::kCenter, 400);
-  SetEmptyPicture(*mh_spRenEmpty, false);
   mc_likeGames->SetLandscape();
   mc_items->SetLandscape();
 }

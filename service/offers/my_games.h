@@ -174,8 +174,6 @@ class ViewGoMyGames final : public AViewGo, public IViewGoMyGames {
   Ref<MyGames::Items> mc_items;
   Ref<AButton> mh_butQuit;
   Ref<SpriteRenderer> mh_spRenButQuitIcon;
-  /// What the page shows while it knows no games at all.
-  Ref<SpriteRenderer> mh_spRenEmpty;
 };
 
 }  // namespace Wubo::SDK::UI::GameOffer

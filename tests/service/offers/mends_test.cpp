@@ -144,13 +144,30 @@ TEST_F(Mends, AnInstalledGamesPictureThatComesAfterALaterListIsStillDrawn) {
   EXPECT_EQ(SpriteOf("offers/myGames/strip/content/7").PixelSize(), Vec2(8, 8));
 }
 
-TEST_F(Mends, AnEmptyCatalogueLeavesTidyPagesThatClose) {
+/// What a page draws, by path below it.
+std::vector<std::string> Drawn(std::string_view page) {
+  const Node& root = ViewNode(page);
+  std::vector<std::string> drawn;
+  const auto add = [&](const Component& what) {
+    if (what.GetNode().IsActiveInHierarchy())
+      drawn.push_back(what.GetNode().Path().substr(root.Path().size() + 1));
+  };
+  for (const auto& sprite : root.GetComponentsInChildren<SpriteRenderer>()) {
+    if (sprite->sprite) add(*sprite);
+  }
+  for (const auto& text : root.GetComponentsInChildren<TextRenderer>()) {
+    if (!text->text.empty()) add(*text);
+  }
+  return drawn;
+}
+
+TEST_F(Mends, AnEmptyCatalogueLeavesPagesWithNothingButTheirClose) {
   Start(R"({"L": [], "Q": []})");
   EXPECT_FALSE(IsShown(kFeatured));
   for (const auto& [button, page, close] : {std::tuple{kCategory, "offers/category", "offers/category/close"},
                                             std::tuple{kMyGames, "offers/myGames", "offers/myGames/close"}}) {
     Open(button);
-    EXPECT_TRUE(IsShown(std::string(page) + "/empty")) << page;
+    EXPECT_THAT(Drawn(page), ElementsAre("close", "close/cross", "pattern")) << page;
     Tap(close);
     StepSeconds(kSlideSeconds);
     EXPECT_FALSE(IsShown(page));
