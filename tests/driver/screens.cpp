@@ -107,6 +107,8 @@ bool PhotographScreens(RunOptions options) try {
     ISettings::mi_this->Show({}, {}, {}, {});
     PassGate(child);
     child.WaitSeconds(1);
+    // Without the maker's site, the support page has no tab.
+    if (!ViewNode(fmt::format("settings/left/{}", page)).IsActive()) continue;
     TapView(child, fmt::format("settings/left/{}", page));
     child.WaitSeconds(1);
     save(fmt::format("settings-{}", page));

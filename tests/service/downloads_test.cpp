@@ -1,6 +1,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/open_address.h"
 #include "engine/render/bitmap.h"
+#include "service/core/build_config.h"
 #include "service/views/kit/app_opener.h"
 #include "service/views/kit/db_texture.h"
 #include "tests/support/fake_programs.h"
@@ -114,7 +115,10 @@ TEST_F(OtherGames, AnInstalledOneStartsAndAnyOtherHasItsStorePage) {
   AppOpener::AppOpen("org.example.duck");
   EXPECT_EQ(programs.TakeRun("duckpond"), "[--from-mall]");
   AppOpener::AppOpen("org.example.bee");
-  EXPECT_THAT(opened, ElementsAre("market://details?id=org.example.bee"));
+  EXPECT_THAT(opened, IsEmpty()) << "without the store's site";
+  Wubo::BuildConfig::Current().googlePlaySite = "https://play.example";
+  AppOpener::AppOpen("org.example.bee");
+  EXPECT_THAT(opened, ElementsAre("https://play.example/store/apps/details?id=org.example.bee"));
 }
 
 TEST_F(OtherGames, ANameThatIsNoPackageIsRefused) {

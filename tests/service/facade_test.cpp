@@ -97,14 +97,15 @@ TEST_F(Facade, ASecondCameraRequestIsDroppedOnlyWhileTheFirstWaits) {
 TEST_F(Facade, OpensTheStoreAndTheSite) {
   config.m_urlYourSite = "https://example.org";
   config.m_GooglePlay_PackageName = "org.example.mall";
+  config.googlePlaySite = "https://play.example";
   StartService();
   const ScopedAddressOpener opener([&](const std::string& address) { heard.push_back(address); });
   Main().OpenRateAppInMarket();
   Main().OpenSite();
   Main().OpenMoreGames();
-  EXPECT_THAT(heard,
-              ElementsAre("market://details?id=org.example.mall",
-                          "https://example.org/googlePlay/org.example.mall", "market://search?q=pub:Wubo"));
+  EXPECT_THAT(heard, ElementsAre("https://play.example/store/apps/details?id=org.example.mall",
+                                 "https://example.org/googlePlay/org.example.mall",
+                                 "https://play.example/store/search?c=apps&q=pub:Wubo"));
 }
 
 TEST_F(Facade, QuittingReportsThePlayTimeAndEndsWell) {

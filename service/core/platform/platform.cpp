@@ -41,7 +41,7 @@ Ref<Ads::AdUnits::AdUnitsData> Platform::GetAdUnitsData() {
 std::string Platform::GetPathRateApp() {
   switch (Store()) {
     case EStoreType::_GOOGLE_PLAY:
-      return "market://details?id=" + Package();
+      return GetPathGooglePlay(Package());
     case EStoreType::_HUAWEI:
       return AddressOn(BuildConfig::Current().appGallerySite, "/marketshare/app/C" + Package());
     case EStoreType::_AMAZON:
@@ -51,6 +51,10 @@ std::string Platform::GetPathRateApp() {
   }
 }
 
+std::string Platform::GetPathGooglePlay(const std::string& package) {
+  return AddressOn(BuildConfig::Current().googlePlaySite, "/store/apps/details?id=" + package);
+}
+
 std::string Platform::GetUrlSite(const std::string& site) {
   return AddressOn(site, StoreFolder() + Package());
 }
@@ -58,7 +62,7 @@ std::string Platform::GetUrlSite(const std::string& site) {
 std::string Platform::GetUrlMoreGames(const std::string& publisher) {
   switch (Store()) {
     case EStoreType::_GOOGLE_PLAY:
-      return "market://search?q=pub:" + publisher;
+      return AddressOn(BuildConfig::Current().googlePlaySite, "/store/search?c=apps&q=pub:" + publisher);
     case EStoreType::_HUAWEI:
       return GetPathRateApp();
     case EStoreType::_AMAZON:

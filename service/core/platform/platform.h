@@ -7,7 +7,8 @@
 namespace Wubo::SDK::Platforms {
 
 /// What depends on the store that the build is made for. An address is empty if the store has no such page,
-/// or if the site that it starts with is not set.
+/// or if the site that it starts with is not set. On this platform a store's page is its web page, which the
+/// desktop's browser opens.
 class Platform {
  public:
   /// The outside networks' identifiers on the main object: the dummy ones in test mode.
@@ -15,6 +16,8 @@ class Platform {
 
   /// The store's page of this app.
   static std::string GetPathRateApp();
+  /// The page of an app on Google Play's site, by its package name.
+  static std::string GetPathGooglePlay(const std::string& package);
   /// This app's page on the maker's site.
   static std::string GetUrlSite(const std::string& site);
   /// The store's list of the publisher's games.

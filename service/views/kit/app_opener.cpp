@@ -5,6 +5,7 @@
 #include "engine/platform/open_address.h"
 #include "engine/platform/program.h"
 #include "service/core/net/net_request.h"
+#include "service/core/platform/platform.h"
 
 namespace Wubo::SDK::UI {
 namespace {
@@ -32,7 +33,7 @@ void AppOpener::AppOpen(const std::string& package) {
   const auto command = FindInstalledApp(package);
   if (!command) {
     NetRequest::mi_this->CrashWarn("AppOpenLocal", kMethod, "_package", package);
-    OpenAddress("market://details?id=" + package);
+    OpenAddress(Platforms::Platform::GetPathGooglePlay(package));
   } else if (!StartProgram(*command)) {
     NetRequest::mi_this->CrashError("AppOpener", kMethod, "error", package + " does not start");
   }

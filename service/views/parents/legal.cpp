@@ -57,10 +57,13 @@ void ViewLegal::LayOut() {
   mh_textBody->wrapWidth = screen.x * kBodyShareOfWidth;
   body.SetLocalX(-mh_textBody->wrapWidth / 2);
 
+  // Without the maker's site the text ends where it ends, with no link under it.
+  mh_butLink->GetNode().SetActive(HasSite());
   const float linkY = -kGapAboveLink - mh_textBody->Size().y;
   mh_butLink->trans().SetLocalPosition(Vec2{mh_textBody->wrapWidth / 2, linkY});
   mh_butLink->SetPortrait(TextAnchor::MiddleCenter, layout.linkFont, layout.linkHeight);
-  mc_scrollFix->SetParams({}, screen, body.LocalPosition().y + linkY - kGapBelowLink);
+  const float end = HasSite() ? linkY - kGapBelowLink : -mh_textBody->Size().y - kGapBelowLink;
+  mc_scrollFix->SetParams({}, screen, body.LocalPosition().y + end);
 }
 
 void ViewLegal::OnClick(AButton& button) {

@@ -35,6 +35,8 @@ void OpenOnSite(const std::string& path) {
   OpenAddress(Net::AddressOn(IWuboMain::mi_this->urlYourSite(), path));
 }
 
+bool HasSite() { return !IWuboMain::mi_this->urlYourSite().empty(); }
+
 bool IsLongScreen() {
   constexpr float kLongAboveAspect = 1.7f;
   return WuboViews::mi_this->aspectRatios() > kLongAboveAspect;

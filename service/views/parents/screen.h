@@ -35,6 +35,8 @@ void SetPromptPanel(SpriteRenderer& panel, Vec2 size);
 
 /// Opens that page of the maker's site, if the build names a site.
 void OpenOnSite(const std::string& path);
+/// Whether the maker's site is set: the ways to it are left out where it is not.
+bool HasSite();
 
 /// A view with one layout routine, which picks its numbers with ByOrientation.
 class AScreen : public AView {

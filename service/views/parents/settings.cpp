@@ -107,6 +107,7 @@ void Settings::AutoCorectorForButtons() {
   const Layout layout = ByOrientation(kPortrait, kLandscape);
   float x = layout.tabMargin;
   for (const auto& tab : ml_buttonSubViewType) {
+    if (!tab->GetNode().IsActive()) continue;
     tab->trans().SetLocalX(x);
     const float width = WuboViews::mi_this->GetWidthTextMesh(tab->text()) + layout.tabGap;
     // The letters alone are too small for a finger.
@@ -137,6 +138,11 @@ void Settings::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDo
     m_state = State::Open;
     m_onAfterShowing = onAfterShowing;
     m_onFinish = onFinish;
+    // A page without a button that leads somewhere has no tab.
+    const auto pages = Pages();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+      ml_buttonSubViewType.at(i)->GetNode().SetActive(pages[i]->OffersAny());
+    AutoCorectorForButtons();
     GetNode().SetActive(true);
     SetViewSettingActive(mc_viewSettingMain);
     IFader::mi_this->StartingFrom50({});

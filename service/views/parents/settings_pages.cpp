@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 #include "service/core/build_config.h"
+#include "service/core/main_object.h"
+#include "service/core/platform/platform.h"
 #include "service/facade/facade.h"
 #include "service/views/kit/locales.h"
 #include "service/views/kit/view_resources.h"
@@ -77,6 +79,21 @@ Color GetColor(bool status) { return status ? kSwitchOn : kSwitchOff; }
 float KnobX(bool status) { return status ? kKnobOnX : -kKnobOnX; }
 bool HasChoiceOfLanguages() { return Locales::mi_this->languagesAvailable().size() >= 2; }
 
+/// Where a way out of the main page leads; empty if it is not set.
+std::string AddressOf(EButton button) {
+  using Platforms::Platform;
+  switch (button) {
+    case EButton::_MORE_GAMES:
+      return Platform::GetUrlMoreGames(MainObject::instance->m_developerName);
+    case EButton::_SITE:
+      return Platform::GetUrlSite(MainObject::instance->m_urlYourSite);
+    case EButton::_RATE:
+      return Platform::GetPathRateApp();
+    default:
+      return {};
+  }
+}
+
 bool IsDocument(const AButton& button) {
   return button.eButton() == EButton::_PRIVACY_POLICY || button.eButton() == EButton::_TERMS_OF_USE;
 }
@@ -128,6 +145,7 @@ void AViewSetting::SetButLinkStatus(bool isActive) {
 }
 
 void AViewSetting::Show() {
+  PlaceButtons();
   ViewsParent::mi_this->SetBackgroundShow(kPageColor);
   SetButLinkStatus(true);
   SetActive_On();
@@ -157,16 +175,32 @@ void AViewSetting::OnUpdate() {
   ViewsParent::mi_this->BgPatternMove();
 }
 
+bool AViewSetting::OffersAny() const {
+  return std::ranges::any_of(mmh_buttons,
+                             [this](const auto& button) { return IsOffered(button->eButton()); });
+}
+
 void AViewSetting::LayOut() {
+  const PageLayout layout = CurrentLayout();
+  for (const auto& button : mmh_buttons) {
+    button->Set(0, 0, ViewResources::mi_this->rect_180_angle_34_texture(), ViewResources::kPanelBorder,
+                layout.pixelsPerUnit, layout.buttonSize);
+    button->spRen().material.cornerRadius = kCornerRadius;
+  }
+  PlaceButtons();
+  FitLabels();
+}
+
+void AViewSetting::PlaceButtons() {
   const PageLayout layout = CurrentLayout();
   float y = layout.firstY;
   for (const auto& button : mmh_buttons) {
-    button->Set(0, y, ViewResources::mi_this->rect_180_angle_34_texture(), ViewResources::kPanelBorder,
-                layout.pixelsPerUnit, layout.buttonSize);
-    button->spRen().material.cornerRadius = kCornerRadius;
+    const bool isOffered = IsOffered(button->eButton());
+    button->GetNode().SetActive(isOffered);
+    if (!isOffered) continue;
+    button->trans().SetLocalY(y);
     y -= layout.rowHeight;
   }
-  FitLabels();
 }
 
 void AViewSetting::SetLabels(const std::string& category, const std::vector<std::string>& keys) {
@@ -202,6 +236,10 @@ void ViewSettingMain::Show() {
   mmh_buttons.front()->spRen().color =
       HasChoiceOfLanguages() ? kLanguageColor : WuboViews::mi_this->GetButtonColorDisabled();
   AViewSetting::Show();
+}
+
+bool ViewSettingMain::IsOffered(EButton button) const {
+  return button == EButton::_LANGUAGE || !AddressOf(button).empty();
 }
 
 void ViewSettingMain::OnClick(AButton& button) {

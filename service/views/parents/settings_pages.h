@@ -33,8 +33,12 @@ class AViewSetting : public AScreen {
 
   virtual void Show();
   void Hide();
+  /// Whether one of its buttons leads somewhere.
+  bool OffersAny() const;
 
  protected:
+  /// Whether that button leads somewhere: a way out whose address is not set is left out of the page.
+  virtual bool IsOffered(EButton /*button*/) const { return true; }
   /// Labels the buttons from the top down.
   void SetLabels(const std::string& category, const std::vector<std::string>& keys);
   // What a screen that covers the settings calls when it has come, and when it has gone.
@@ -46,6 +50,8 @@ class AViewSetting : public AScreen {
  private:
   void SetButLinkStatus(bool isActive);
   void FitLabels();
+  /// The buttons that are offered, from the top down without gaps.
+  void PlaceButtons();
 
   Ref<ButtonTextLine> mh_butLink;
 };
@@ -59,6 +65,8 @@ class ViewSettingMain final : public AViewSetting {
   void Show() override;
 
  private:
+  bool IsOffered(EButton button) const override;
+
   Ref<ButtonSettingSwitch> mc_butMusic;
   Ref<ButtonSettingSwitch> mc_butSound;
   Ref<SpriteRenderer> mh_butLanguageFlag;
@@ -76,6 +84,9 @@ class ViewSettingSupport final : public AViewSetting {
  public:
   void SetLanguage() override { SetLabels("settingSupport", {"supportSendIdea", "supportSendError"}); }
   void OnClick(AButton& button) override;
+
+ private:
+  bool IsOffered(EButton /*button*/) const override { return HasSite(); }
 };
 
 }  // namespace Wubo::SDK::UI::_Settings

@@ -103,7 +103,8 @@ TEST_F(Bridge, TranslatesBetweenTheServiceLayerAndThePlugin) {
 TEST_F(Bridge, EachStoreHasItsOwnAddresses) {
   const std::pair<EStoreType, const char*> expected[] = {
       {EStoreType::_GOOGLE_PLAY,
-       "market://details?id=org.wubo.mall|market://search?q=pub:Us|site/googlePlay/org.wubo.mall"},
+       "play/store/apps/details?id=org.wubo.mall|play/store/search?c=apps&q=pub:Us|site/googlePlay/"
+       "org.wubo.mall"},
       {EStoreType::_HUAWEI, "gallery/marketshare/app/C11|gallery/marketshare/app/C11|site/huawei/11"},
       {EStoreType::_AMAZON, "shop/gp/product/a.b.cd|shop/s?i=mobile-apps&rh=p_4%3AUs|site/amazon/a.b.cd"},
       {EStoreType::_APPLE, "||site22"},
@@ -116,6 +117,7 @@ TEST_F(Bridge, EachStoreHasItsOwnAddresses) {
     Config().m_Amazon_PackageName = "a.b.cd";
     Config().m_Huawei_AppID = "11";
     Config().m_Apple_AppID = "22";
+    Config().googlePlaySite = "play";
     Config().appGallerySite = "gallery";
     Config().amazonSite = "shop";
     Start();

@@ -182,6 +182,7 @@ TEST_F(Pages, WaysOutPassTheGateFirstAndReportTheirClicks) {
   const ScopedEnvironment dataDirs{"XDG_DATA_DIRS", shared.Path()};
   const FakePrograms programs;
   programs.Add("duckpond");
+  Wubo::BuildConfig::Current().googlePlaySite = "https://play.example";
   StartOnline();
   ShowBar();
 
@@ -196,7 +197,7 @@ TEST_F(Pages, WaysOutPassTheGateFirstAndReportTheirClicks) {
   CloseGate();
   Tap("offers/category/detail/install");
   PassGate();
-  EXPECT_THAT(opened, ElementsAre("market://details?id=org.example.rocket"));
+  EXPECT_THAT(opened, ElementsAre("https://play.example/store/apps/details?id=org.example.rocket"));
   EXPECT_TRUE(IsShown("offers/category/detail"));
   Tap("offers/category/close");
   Drag({640, 100}, {0, 500});

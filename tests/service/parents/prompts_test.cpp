@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/open_address.h"
 #include "engine/platform/screen.h"
+#include "service/core/build_config.h"
 #include "service/facade/facade.h"
 #include "service/views/kit/locales.h"
 #include "service/views/kit/view.h"
@@ -110,6 +111,7 @@ TEST_F(Prompts, TheQuitPromptResumesOrQuits) {
 TEST_F(Prompts, TheRatePromptOpensTheStoreOnlyThroughTheGateAndTellsTheServer) {
   const StandIn servers;
   UseServers(servers);
+  Wubo::BuildConfig::Current().googlePlaySite = "https://play.example";
   Start();
   std::vector<std::string> opened;
   const ScopedAddressOpener opener([&](const std::string& address) { opened.push_back(address); });
@@ -130,7 +132,7 @@ TEST_F(Prompts, TheRatePromptOpensTheStoreOnlyThroughTheGateAndTellsTheServer) {
 
   using enum ERateAppResult;
   EXPECT_THAT(results, ElementsAre(_CANCEL, _PARENT_FAILED, _REDIRECT));
-  EXPECT_THAT(opened, ElementsAre("market://details?id=org.wubo.mall"));
+  EXPECT_THAT(opened, ElementsAre("https://play.example/store/apps/details?id=org.wubo.mall"));
   EXPECT_FALSE(IsGameCovered());
   StepOnlineUntil([&] { return servers.Requests("/ETRateApp").size() == 3; }, 5);
 }

@@ -18,6 +18,7 @@ using namespace Wubo::SDK::UI;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -137,25 +138,82 @@ TEST_F(SettingsScreen, SwitchesAndLanguageReachTheGameAndSurviveARestart) {
   DataFolder::Set({});
 }
 
-TEST_F(SettingsScreen, ItsButtonsLeadToTheSiteAndTheStore) {
-  Start();
-  Open();
-  for (const char* button :
-       {"main/games", "main/site", "main/rate", "left/support", "support/idea", "support/problem"}) {
-    TapView(*ViewNode("settings").Find(button));
+/// The buttons that the open settings show, by path below them.
+std::vector<std::string> ShownButtons() {
+  const Node& settings = ViewNode("settings");
+  std::vector<std::string> shown;
+  for (const auto& button : settings.GetComponentsInChildren<AButton>()) {
+    if (button->GetNode().IsActiveInHierarchy()) {
+      shown.push_back(button->GetNode().Path().substr(settings.Path().size() + 1));
+    }
   }
-  const std::string review = "https://maker.example/review?id=org.wubo.mall";
-  EXPECT_THAT(opened, ElementsAre(HasSubstr("Wubo"), "https://maker.example/googlePlay/org.wubo.mall",
-                                  "market://details?id=org.wubo.mall", review, review));
+  return shown;
 }
 
-TEST_F(SettingsScreen, WithoutASiteItsButtonsOpenNothing) {
-  Start("");
-  Open();
-  for (const char* button : {"settings/main/site", "settings/left/support", "settings/support/idea"})
-    Tap(button);
-  EXPECT_THAT(opened, IsEmpty());
-  EXPECT_THAT(TakeWarnings(), IsEmpty());
+TEST_F(SettingsScreen, EveryWayOutOpensAWebPageOrIsLeftOut) {
+  const std::vector<std::string> within = {"left/main",  "left/legal",    "right/play",    "main/music",
+                                           "main/sound", "main/language", "legal/privacy", "legal/terms"};
+  const std::vector<std::string> waysOut = {"main/games", "main/site", "main/rate", "support/idea",
+                                            "support/problem"};
+  const std::string review = "https://maker.example/review?id=org.wubo.mall";
+  struct Case {
+    const char* what;
+    std::string site;
+    std::string store;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {"as shipped", "", "", {}},
+      {"with a site",
+       "https://maker.example",
+       "",
+       {"https://maker.example/googlePlay/org.wubo.mall", review, review, "https://maker.example/terms"}},
+      {"with a site and a store",
+       "https://maker.example",
+       "https://play.example",
+       {"https://play.example/store/search?c=apps&q=pub:Wubo",
+        "https://maker.example/googlePlay/org.wubo.mall",
+        "https://play.example/store/apps/details?id=org.wubo.mall", review, review,
+        "https://maker.example/terms"}},
+  };
+  for (const auto& [what, site, store, expected] : cases) {
+    SCOPED_TRACE(what);
+    World::Reset(1);
+    BuildConfig::Current().googlePlaySite = store;
+    Start(site);
+    Open();
+    opened.clear();
+    std::vector<std::string> shown;
+    for (const char* page : {"main", "legal", "support"}) {
+      const std::string tab = std::string("settings/left/") + page;
+      if (!IsShown(tab.c_str())) continue;
+      Tap(tab.c_str());
+      for (const std::string& button : ShownButtons()) {
+        if (std::ranges::find(shown, button) != shown.end()) continue;
+        shown.push_back(button);
+        if (std::ranges::find(waysOut, button) != waysOut.end()) TapView(*ViewNode("settings").Find(button));
+      }
+    }
+    Tap("settings/left/legal");
+    TapAndFade("settings/legal/terms");
+    if (IsShown("legal/scroll/content/body/link")) {
+      shown.emplace_back("the legal text's link");
+      TapLink();
+      PassGate();
+    }
+    TapAndFade("legal/close");
+
+    std::vector<std::string> offered = within;
+    for (const std::string& button : waysOut) {
+      if (std::ranges::find(shown, button) != shown.end()) offered.push_back(button);
+    }
+    if (!site.empty()) offered.insert(offered.end(), {"left/support", "the legal text's link"});
+    EXPECT_THAT(shown, UnorderedElementsAreArray(offered));
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(shown.size(), within.size() + opened.size() + (site.empty() ? 0 : 1))
+        << "each way out that is shown opens one page";
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+  }
 }
 
 TEST_F(SettingsScreen, ALegalTextScrollsToItsLinkWhichLiesBehindTheGate) {
