@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# The Debian 12 packages that the project needs, and how they get installed. Sourced by ./play and ./check.
+# The Debian 12 packages that the project needs, and how they get installed. Sourced by ./play, ./check and
+# tools/package.
 
 play_packages=(
   clang-19 lld-19 libstdc++-12-dev cmake ninja-build ccache pkg-config
@@ -13,8 +14,11 @@ play_packages=(
 
 check_packages=(
   clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 git
-  xvfb xauth xdotool x11-apps imagemagick strace
+  xvfb xauth xdotool x11-apps x11-utils imagemagick strace
 )
+
+# What tools/package needs to make the package and have Debian's tools judge it.
+package_packages=(dpkg-dev file lintian appstream desktop-file-utils)
 
 install_missing() {
   local package missing=() as_root=()

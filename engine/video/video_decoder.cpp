@@ -9,12 +9,12 @@ namespace {
 
 constexpr char kModuleFile[] = "mall-video.so";
 
-/// It lies beside the program in a build folder, and in lib/mall where that is installed. It is never
-/// unloaded.
+/// It lies beside the program in a build folder, and in lib/games/mall beside the games folder where that is
+/// installed. It is never unloaded.
 decltype(&MallOpenVideo) LoadModule() {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const auto file =
-      exists(folder / kModuleFile) ? folder / kModuleFile : folder / "../lib/mall" / kModuleFile;
+      exists(folder / kModuleFile) ? folder / kModuleFile : folder / "../lib/games/mall" / kModuleFile;
   void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* entry = module ? dlsym(module, "MallOpenVideo") : nullptr;
   if (!entry) throw std::runtime_error("the video module does not load");
