@@ -3,29 +3,9 @@
 # the screen from 0,0, and its picture is the whole of the game's, the same as a 1280x720 window shows, scaled.
 # The upper part of the menu is compared, the bar, the logo and the door, which are cut off when the game draws
 # for a size that its window does not have. F11 then makes it a window of its own size again, and back.
-set -euo pipefail
-mall=$(readlink -f "$1")
-work=$(mktemp -d)
-cleanup() {
-  [[ -z ${game:-} ]] || kill "$game" 2>/dev/null || true
-  [[ -z ${display:-} ]] || kill "$display" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+source "$(dirname "$(readlink -f "$0")")/virtual_display.sh"
 
-fail() {
-  echo "FAILED: $*"
-  [[ ! -f game.log ]] || sed 's/^/  game: /' game.log
-  exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>display-number 2>xvfb.log &
-display=$!
-for _ in $(seq 100); do [[ -s display-number ]] && break; sleep 0.1; done
-[[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
-export DISPLAY=":$(cat display-number)"
+open_display 1920x1080
 
 shot() { xwd -root -silent | convert xwd:- "$1"; }
 colours() { convert "$1" -format %k info:; }

@@ -8,23 +8,7 @@
 # who taps again when nothing answers. The places are those of a 1280x720 window.
 # Without a display, and without GL, it says so in one line and ends with 1; without a sound device it warns once
 # and plays on. It is started from a folder that holds no content.
-set -euo pipefail
-mall=$(readlink -f "$1")
-work=$(mktemp -d)
-cleanup() {
-  [[ -z ${game:-} ]] || kill "$game" 2>/dev/null || true
-  [[ -z ${display:-} ]] || kill "$display" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-
-fail() {
-  echo "FAILED: $*"
-  [[ ! -f game.log ]] || sed 's/^/  game: /' game.log
-  exit 1
-}
+source "$(dirname "$(readlink -f "$0")")/virtual_display.sh"
 
 # No display at all.
 status=0
@@ -34,11 +18,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$mall" --data-dir data >no-display.log 2>&1 |
 grep -qi display no-display.log || fail "without a display the game did not say so: $(cat no-display.log)"
 
 # A virtual display, and a sound library that finds no device.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display-number 2>xvfb.log &
-display=$!
-for _ in $(seq 100); do [[ -s display-number ]] && break; sleep 0.1; done
-[[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
-export DISPLAY=":$(cat display-number)"
+open_display 1280x720
 # A display without GL: the system's GL may add a line of its own, but the game says one.
 status=0
 LIBGL_DRIVERS_PATH=/nonexistent timeout 60 "$mall" --data-dir data >no-gl.log 2>&1 || status=$?
