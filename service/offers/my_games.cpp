@@ -425,6 +425,7 @@ void ViewGoMyGames::Hide(DL_OnDone onHide) {
 }
 
 void ViewGoMyGames::SetPause(bool isPause) {
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("UUU: PageMyGames: IAPage.SetPause: _isPause = {}", isPause ? "True" : "False");
   SetEnabled(!isPause);
 }
