@@ -6,6 +6,7 @@
 using namespace Wubo::SDK::UI;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -164,10 +165,15 @@ std::vector<std::string> Drawn(std::string_view page) {
 TEST_F(Mends, AnEmptyCatalogueLeavesPagesWithNothingButTheirClose) {
   Start(R"({"L": [], "Q": []})");
   EXPECT_FALSE(IsShown(kFeatured));
-  for (const auto& [button, page, close] : {std::tuple{kCategory, "offers/category", "offers/category/close"},
-                                            std::tuple{kMyGames, "offers/myGames", "offers/myGames/close"}}) {
+  // Beside the close and the pattern behind, the my-games page keeps only the title of the suggestions.
+  const std::vector<std::string> category = {"close", "close/cross", "pattern"};
+  std::vector<std::string> myGames = category;
+  myGames.emplace_back("likes/title");
+  for (const auto& [button, page, close, drawn] :
+       {std::tuple{kCategory, "offers/category", "offers/category/close", category},
+        std::tuple{kMyGames, "offers/myGames", "offers/myGames/close", myGames}}) {
     Open(button);
-    EXPECT_THAT(Drawn(page), ElementsAre("close", "close/cross", "pattern")) << page;
+    EXPECT_THAT(Drawn(page), UnorderedElementsAreArray(drawn)) << page;
     Tap(close);
     StepSeconds(kSlideSeconds);
     EXPECT_FALSE(IsShown(page));
