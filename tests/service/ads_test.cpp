@@ -111,6 +111,26 @@ TEST_F(HouseAds, ATapOnABannerLeavesTheGameOnlyThroughTheGate) {
   EXPECT_THAT(servers.Requests("/ETClick"), SizeIs(1));
 }
 
+// A child taps a banner on the way out of the map, and the menu comes up behind the gate.
+TEST_F(HouseAds, TheOffersThatOpenBehindAGateWaitForItToClose) {
+  Start();
+  Ads().BannerShow();
+  StepOnlineUntil(IsBannerUp);
+  TapView(ViewNode("banner/strip"));
+  ASSERT_TRUE(IsGateOpen());
+  Ads().BannerHide();
+  Ads().GameOfferShow({}, {}, {});
+  StepSeconds(1);
+
+  TapView(ViewNode("offers/hub/bar/slide/settings"));
+  EXPECT_FALSE(ViewNode("settings").IsActive());
+  CloseGate();
+  EXPECT_FALSE(IsGateOpen());
+  TapView(ViewNode("offers/hub/bar/slide/settings"));
+  StepSeconds(1);
+  EXPECT_TRUE(IsGateOpen());
+}
+
 TEST_F(HouseAds, AnInterstitialComesBetweenTwoLevelsAndCloses) {
   Start();
   BetweenTwoLevels();
