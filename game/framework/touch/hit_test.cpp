@@ -111,8 +111,7 @@ bool TouchObject::CheckContainsPos(Vec2 point, bool isScreenPos) const {
       [&](const auto& part) { return IsOn(part) && Enlarged(BoundsOf(*part)).Contains(world); });
 }
 
-TouchObject::InkReach TouchObject::GetInkReach(Vec2 point, bool isScreenPos) const {
-  const Vec2 world = isScreenPos ? GetWatchCamera()->ScreenToWorld(point) : point;
+std::vector<Ref<SpriteRenderer>> TouchObject::GetPictures() const {
   std::vector<Ref<SpriteRenderer>> pictures;
   const auto addIfShown = [&](const Ref<SpriteRenderer>& sprite) {
     if (IsOn(sprite) && sprite->color.a >= 0.5f) pictures.push_back(sprite);
@@ -128,6 +127,12 @@ TouchObject::InkReach TouchObject::GetInkReach(Vec2 point, bool isScreenPos) con
       return true;
     });
   }
+  return pictures;
+}
+
+TouchObject::InkReach TouchObject::GetInkReach(Vec2 point, bool isScreenPos) const {
+  const Vec2 world = isScreenPos ? GetWatchCamera()->ScreenToWorld(point) : point;
+  const auto pictures = GetPictures();
   if (std::ranges::none_of(pictures, &SpriteRenderer::IsOutlined)) return InkReach::ground;
 
   float nearest = std::numeric_limits<float>::infinity();

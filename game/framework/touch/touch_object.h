@@ -38,8 +38,11 @@ class TouchObject : public Component {
   enum class InkReach { onInk, nearInk, offInk, ground };
   /// Half of what a small finger covers.
   static constexpr float kFingertip = 0.15f;
-  /// By its region's sprites, else by those on and below its node but for those of other touch objects.
+  /// By its pictures.
   InkReach GetInkReach(Vec2 point, bool isScreenPos) const;
+  /// What it shows of itself: its region's sprites, else those on and below its node but for those of other
+  /// touch objects there; only the switched on and not faded out.
+  std::vector<Ref<SpriteRenderer>> GetPictures() const;
   /// The upright rectangle around its hit region, in the world; none if no part of that is switched on.
   std::optional<Rect> GetTouchBounds() const;
   Ref<Camera> GetWatchCamera() const;
