@@ -29,11 +29,14 @@
 #include "game/mall/shopping/tasks.h"
 #include "service/core/build_config.h"
 #include "tests/driver/monkey.h"
+#include "tests/driver/sight.h"
 
 namespace {
 
 /// A child looks at a new room for a moment.
 constexpr float kLookSeconds = 2;
+/// How often the driver looks whether all that a child needs is in sight.
+constexpr int kFramesPerSightCheck = 6;
 
 std::mutex errorMutex;
 std::string firstError;
@@ -84,9 +87,14 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
   const auto& script = ScriptedChild::For(level);
   PlayedFrames played;
   Child child;
+  // While the monkey mashes, things lie where it drops them.
+  bool isMashing = options.monkeySeconds > 0;
   child.step = [&] {
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
+    if (!isMashing && Time::Frame() % kFramesPerSightCheck == 0) {
+      if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
+    }
     if (afterStep) afterStep();
   };
   BeginRun(options);
@@ -94,6 +102,7 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
   EnterLevel(child, script);
   if (options.monkeySeconds > 0) {
     Mash(child, script, options.monkeySeconds, options.seed);
+    isMashing = false;
   } else {
     child.WaitSeconds(kLookSeconds);
   }
