@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -74,6 +75,47 @@ bool Report(std::string_view name, const RunOptions& options, const std::functio
   }
 }
 
+/// Every frame is drawn as a window draws it, only where it has changed; every so many, and the first of
+/// play, the picture must be exactly what drawing it whole gives.
+class DrawingBothWays {
+ public:
+  static constexpr int kFramesApart = 15;
+
+  explicit DrawingBothWays(const RunOptions& options) : _options(options) {}
+
+  void AfterStep(std::string_view level, bool isFirstOfPlay) {
+    if (!_options.bothWays) return;
+    if (Time::Frame() % kFramesApart != 0 && !isFirstOfPlay) {
+      Offscreen::DrawAsWindow();
+      return;
+    }
+    const auto [frame, kept, whole] = Offscreen::CaptureBothWays();
+    long differing = 0;
+    for (std::size_t i = 0; i < kept.pixels.size(); ++i)
+      differing += kept.pixels[i] == whole.pixels[i] ? 0 : 1;
+    ++_compared;
+    const auto gap = std::lround(_options.shotEvery * Time::kFramesPerSecond);
+    const bool isShown = differing > 0 || (gap > 0 && Time::Frame() % gap == 0);
+    if (!_options.shots.empty() && isShown) {
+      std::filesystem::create_directories(_options.shots);
+      for (const auto& [picture, way] : {std::pair{&kept, "kept"}, std::pair{&whole, "whole"}}) {
+        std::ofstream(_options.shots / fmt::format("{}-{:05}-{}.png", level, Time::Frame(), way),
+                      std::ios::binary)
+            << picture->EncodePng();
+      }
+    }
+    if (differing == 0) return;
+    throw std::runtime_error(
+        fmt::format("{} pixels of the kept picture differ from the whole frame", differing));
+  }
+
+  int Compared() const { return _compared; }
+
+ private:
+  const RunOptions& _options;
+  int _compared = 0;
+};
+
 /// The frames between which a level was really being played.
 struct PlayedFrames {
   std::int64_t first = 0;
@@ -83,10 +125,13 @@ struct PlayedFrames {
 PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::function<void()>& afterStep) {
   const auto& script = ScriptedChild::For(level);
   PlayedFrames played;
+  DrawingBothWays drawing(options);
+  bool isFirstOfPlay = false;
   Child child;
   child.step = [&] {
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
+    drawing.AfterStep(NameOf(level), std::exchange(isFirstOfPlay, false));
     if (afterStep) afterStep();
   };
   BeginRun(options);
@@ -98,9 +143,12 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
     child.WaitSeconds(kLookSeconds);
   }
   played.first = Time::Frame();
+  isFirstOfPlay = true;
   FinishLevel(child);
   const PlayedFrames result = played;
   WaitForNextLevel(child);
+  if (options.bothWays)
+    fmt::print("{} drawn both ways alike in {} frames\n", NameOf(level), drawing.Compared());
   return result;
 }
 
