@@ -111,6 +111,17 @@ bool IsLargeAndSolid(std::span<const DrawList::Quad> quads, const Batcher::Targe
          kMinUnblendedShare * target.viewport.width * target.viewport.height;
 }
 
+/// Whether the quad is a rectangle upright on the screen, and so fills the box around it.
+bool IsUpright(const DrawList::Quad& quad, const Affine& worldToPixels) {
+  constexpr float kTolerance = 0.001f;
+  for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+    const Vec2 a = worldToPixels.Apply(quad[corner].position);
+    const Vec2 b = worldToPixels.Apply(quad[(corner + 1) % quad.size()].position);
+    if (std::abs(a.x - b.x) > kTolerance && std::abs(a.y - b.y) > kTolerance) return false;
+  }
+  return true;
+}
+
 PixelBox ScissorOf(const DrawList::Clipping& clipping, const Batcher::Target& target) {
   Rect pixels = target.viewport;
   if (clipping.rect) pixels = Intersection(pixels, target.worldToPixels.Apply(*clipping.rect));
@@ -292,6 +303,17 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
     }
   }
   look.AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex));
+  // An opaque picture over all of the fill just before it hides it: that is not drawn at all.
+  if (!batch.blends && quads.size() == 1 && !_batches.empty() && _batches.back().camera < 0) {
+    const PixelBox& fill = _batches.back().scissor;
+    if (IsUpright(quads.front(), target.worldToPixels) && batch.scissor.Intersection(fill) == fill &&
+        lowest.x <= fill.left && lowest.y <= fill.bottom && highest.x >= fill.right &&
+        highest.y >= fill.top) {
+      _batches.pop_back();
+      _pieces.pop_back();
+      _spans.pop_back();
+    }
+  }
   // A pixel is drawn where its middle is covered; one more on every side leaves room for rounding.
   const PixelBox bounds =
       PixelBox{static_cast<int>(std::floor(lowest.x)) - 1, static_cast<int>(std::floor(lowest.y)) - 1,

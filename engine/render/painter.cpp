@@ -72,7 +72,7 @@ Painter::Frame Painter::Paint(bool whole) {
 
   _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
   _batcher.Begin();
-  _batcher.Fill(Rect::Between({}, Screen::Size()), kBarColor);
+  FillBars();
   for (const Camera* camera : _cameras) Add(*camera);
 
   const bool isNew = Prepare(_picture);
@@ -99,6 +99,21 @@ void Painter::Show() const {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   _picture->Bind();
+}
+
+/// Where a camera of the game's view fills it, the bars are only around it.
+void Painter::FillBars() {
+  const Rect screen = Rect::Between({}, Screen::Size());
+  const bool isViewFilled = std::ranges::any_of(
+      _cameras, [](const Camera* camera) { return camera->background && !camera->wholeWindow; });
+  if (!isViewFilled) return _batcher.Fill(screen, kBarColor);
+  const Rect view = WholePixels(Screen::GameViewport());
+  for (const Rect& bar : {Rect::Between(screen.Min(), {view.Left(), screen.Top()}),
+                          Rect::Between({view.Right(), screen.Bottom()}, screen.Max()),
+                          Rect::Between({view.Left(), screen.Bottom()}, {view.Right(), view.Bottom()}),
+                          Rect::Between({view.Left(), view.Top()}, {view.Right(), screen.Top()})}) {
+    if (bar.width > 0 && bar.height > 0) _batcher.Fill(bar, kBarColor);
+  }
 }
 
 void Painter::Survey() {

@@ -59,6 +59,7 @@ class Painter {
   };
 
   void Survey();
+  void FillBars();
   void Prefetch();
   void Add(const Camera& camera);
   /// Made anew if the screen's size has changed; returns whether it was.
