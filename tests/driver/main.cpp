@@ -50,7 +50,7 @@ int main(int argc, char** argv) try {
       "With --shots: also a picture every so many seconds, and with --both-ways the frame drawn both ways");
   commands.add_option("--config", options.config, "Settings for the service layer")->type_name("FILE");
   commands.add_flag("--both-ways", options.bothWays,
-                    "Draw every frame as a window does, and check some against the same frame drawn whole");
+                    "Draw frames as a window does, and check some against the same frame drawn whole");
 
   std::vector<std::string> names;
   auto* play = commands.add_subcommand("play", "Let the scripted children play levels to their end");

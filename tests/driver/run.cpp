@@ -75,10 +75,12 @@ bool Report(std::string_view name, const RunOptions& options, const std::functio
   }
 }
 
-/// Every frame is drawn as a window draws it, only where it has changed; every so many, and the first of
-/// play, the picture must be exactly what drawing it whole gives.
+/// Frames are drawn as a window draws them, only where they have changed since the last picture, which need
+/// not be the frame before, as on a slow machine; every so many, and the first of play, the picture must be
+/// exactly what drawing it whole gives.
 class DrawingBothWays {
  public:
+  static constexpr int kDrawnApart = 3;
   static constexpr int kFramesApart = 15;
 
   explicit DrawingBothWays(const RunOptions& options) : _options(options) {}
@@ -86,7 +88,7 @@ class DrawingBothWays {
   void AfterStep(std::string_view level, bool isFirstOfPlay) {
     if (!_options.bothWays) return;
     if (Time::Frame() % kFramesApart != 0 && !isFirstOfPlay) {
-      Offscreen::DrawAsWindow();
+      if (Time::Frame() % kDrawnApart == 0) Offscreen::DrawAsWindow();
       return;
     }
     const auto [frame, kept, whole] = Offscreen::CaptureBothWays();
