@@ -523,6 +523,7 @@ void ViewGoCategory::Hide(DL_OnDone onHide) {
 }
 
 void ViewGoCategory::SetPause(bool isPause) {
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("UUU: PageCategory: IAPage.SetPause: _isPause = {}", isPause ? "True" : "False");
   SetEnabled(!isPause);
 }

@@ -194,6 +194,7 @@ void GameOffers::Hide(DL_OnDone onClosed) {
 }
 
 void GameOffers::SetPause(bool isPause) {
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("ViewGameOffer: SetPause: _isPause = {}", isPause ? "True" : "False");
   if (mi_viewActive) mi_viewActive->SetPause(isPause);
 }

@@ -355,7 +355,6 @@ void LikeGames::FindOtherGames(const std::vector<RuleGame>& myGames) {
   for (std::size_t i = 0; i < mm_extraGamesItems.size(); ++i) {
     mm_extraGamesItems[i]->Init(i < ids.size() && scenario ? scenario->GetRule(ids[i]) : nullptr);
   }
-  mh_textTitle->GetNode().SetActive(isAnyShown());
 }
 
 bool LikeGames::isAnyShown() const {
@@ -364,8 +363,6 @@ bool LikeGames::isAnyShown() const {
 
 void LikeGames::SetLanguage() {
   mh_textTitle->text = "---You might also like---";
-  // A title over no suggestions would promise what is not there.
-  mh_textTitle->GetNode().SetActive(isAnyShown());
   for (const auto& item : mm_extraGamesItems) item->SetLanguage();
 }
 
@@ -428,6 +425,7 @@ void ViewGoMyGames::Hide(DL_OnDone onHide) {
 }
 
 void ViewGoMyGames::SetPause(bool isPause) {
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("UUU: PageMyGames: IAPage.SetPause: _isPause = {}", isPause ? "True" : "False");
   SetEnabled(!isPause);
 }

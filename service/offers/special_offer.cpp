@@ -321,6 +321,7 @@ void ViewGoSpecialOffer::CloseEarly() {
 }
 
 void ViewGoSpecialOffer::SetPause(bool isPause) {
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("UUU: PageSpecialOffer: IPageSpecialOffer: IAPage.SetPause: _isPause = {}",
             isPause ? "True" : "False");
   SetEnabled(!isPause);

@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "engine/platform/open_address.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/video/video_player.h"
 #include "service/core/ads/thread_timer.h"
@@ -149,6 +151,24 @@ TEST_F(HouseAds, WithoutRoomForABannerNoneShows) {
   EXPECT_FALSE(IsBannerUp());
   TapPixel({640, 5});
   EXPECT_FALSE(IsGateOpen());
+}
+
+TEST_F(HouseAds, TheMakersMarkIsATenthOfTheBannerAndFortyPixelsHighOnAnInterstitial) {
+  const auto height = [](std::string_view path) {
+    return ViewNode(path).GetComponent<SpriteRenderer>()->Size().y;
+  };
+  Start();
+  Ads().BannerShow();
+  StepOnlineUntil(IsBannerUp);
+  EXPECT_NEAR(height("banner/strip/mark"), 0.1f * height("banner/strip"), 1e-5f);
+
+  BetweenTwoLevels();
+  StepOnlineUntil(IsInterstitialUp);
+  for (const auto& [width, pixelsPerUnit] : {std::pair{1280, 1300.0f}, {720, 1500.0f}}) {
+    Screen::Resize(width, 1280 + 720 - width);
+    StepFrames(2);
+    EXPECT_NEAR(height("interstitial/corner/mark"), 40 / pixelsPerUnit, 1e-5f) << width;
+  }
 }
 
 TEST_F(HouseAds, WithBrokenPicturesTheGameGoesOn) {

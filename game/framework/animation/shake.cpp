@@ -37,7 +37,8 @@ void Shake_Main::Play() {
   if (_shakeState == SHAKE_STATE::play) return;
   Init();
   const bool wasPaused = std::exchange(_shakeState, SHAKE_STATE::play) == SHAKE_STATE::pause;
-  if (wasPaused && !CyclesWereCutOff()) return TweenEngine::Resume(GetNode());
+  // A pause that caught no cycles running, such as one of a stopped shake, leaves nothing to resume.
+  if (wasPaused && _cyclesStartedAt && !CyclesWereCutOff()) return TweenEngine::Resume(GetNode());
 
   // Left alive, the settling would end in the state `stop` while the new cycles run on.
   if (std::exchange(_isSettling, false)) TweenEngine::Stop(GetNode());

@@ -98,7 +98,8 @@ Vec2 TouchObject_Lifter::ResetPosition() {
   if (!_positionContainer) return {};
   const Vec2 lifted = _positionContainer->Position();
   OnLocalMove(startLocalPosition, 0);
-  return (lifted - _positionContainer->Position().XY()) * _positionContainer->Scale();
+  // Both points are the world's: the offset between them needs no scaling.
+  return lifted - _positionContainer->Position().XY();
 }
 
 Vec2 TouchObject_Lifter::ResetScale() {

@@ -88,6 +88,7 @@ void Map_CartsController::Init() {
     cart->OnCart_HideComplete = {this, &Map_CartsController::CheckAllGone};
     cart->OnItem_PointStart = {this, &Map_CartsController::OnCart_PointStart};
     cart->OnItem_PointComplete = {this, &Map_CartsController::OnCart_PointComplete};
+    // One that comes home after another was chosen stays out of reach.
     cart->OnItem_BackComplete = {this, [this] {
                                    if (_isChosen) LockAll();
                                  }};
@@ -104,12 +105,14 @@ void Map_CartsController::Show() {
 }
 
 void Map_CartsController::OnCart_ShowComplete() {
+  // One that rolls in after another was chosen stays out of reach.
   if (_isChosen) return LockAll();
   if (std::ranges::none_of(_carts, &Map_Cart::IsRolling)) TutorialController::instance->Play(kHint, false);
 }
 
 void Map_CartsController::OnCart_PointStart() {
   TutorialController::instance->Stop(kHint);
+  // The walker takes one trolley: a second finger must not send it another.
   _isChosen = true;
   LockAll();
 }
@@ -121,9 +124,17 @@ void Map_CartsController::LockAll() {
 void Map_CartsController::OnCart_PointComplete(Ref<Common_Item> chosen) {
   AudioController::instance->Play(ASound::Map_Cart_Hide);
   chosen->GetNode().SetActive(false);
+  int choice = 0;
   for (int i = 0; i < std::ssize(_carts); ++i) {
-    _carts[i] == chosen ? OnCartsController_CartSelect(i) : _carts[i]->Hide(DelayOf(i));
+    if (_carts[i] == chosen) {
+      choice = i;
+    } else {
+      _carts[i]->Hide(DelayOf(i));
+    }
   }
+  // The others are on their way out before the walker takes its trolley, and it has it before it walks on.
+  OnCartsController_CartSelect(choice);
+  // With no other trolley to roll out, nothing else would tell the walker to go on.
   CheckAllGone();
 }
 

@@ -13,6 +13,7 @@ namespace {
 /// 123 for "123_promo".
 int AppIdOf(const std::string& adId) {
   if (adId.empty()) {
+    // The server's slip, which it is told of: the error level is kept for faults of the code or the content.
     Log::Warning("UUU: RuleGameAll: a game on offer has no ad id");
     Net::NetRequest::mi_this->CrashError("RuleGameAll", "ParseInt", "ParseInt", "The ad id is missing");
   }
@@ -22,6 +23,7 @@ int AppIdOf(const std::string& adId) {
 /// The value of the first query parameter: "a.b" for "details?id=a.b&from=mall".
 std::string PackageOf(std::string_view urlClick) {
   if (MainObject::instance->me_storeType == EStoreType::_APPLE) {
+    // A trace, not a fault: the error level is kept for faults of the code or the content.
     Log::Info("UUU: RuleGameAll: this store's addresses name no package");
     return {};
   }

@@ -53,6 +53,7 @@ class ExampleReward final : public ExampleAdUnit {
 
 bool IsWithinLimits() {
   const IdbLocal& stored = *dbLocal::mi_this;
+  // A trace, not a fault: the error level is kept for faults of the code or the content.
   Log::Info("UUU: Show: dbLocal._this._isRewardAvailable = {}",
             stored._isRewardAvailable() ? "True" : "False");
   Log::Info("UUU: Show: dbLocal._this._isRewardTimeOk = {}", stored._isRewardTimeOk());

@@ -22,7 +22,7 @@ constexpr float kIconRight = kWidth / 2 - 1.01f;
 constexpr float kTitleY = 0.6f;
 constexpr float kTitleSize = 0.26f;
 constexpr float kTitleWidth = 2.2f;
-constexpr float kMarkHeight = 0.26f;
+constexpr float kMarkHeight = 0.1f;
 constexpr float kMarkY = 0.07f;
 
 constexpr Vec2 kBottomLeft{0, 0};

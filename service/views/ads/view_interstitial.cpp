@@ -18,6 +18,8 @@ constexpr Vec2 kScreenPixels{804, 452};
 constexpr Vec2 kTopCenter{0.5f, 1};
 constexpr Vec2 kBottomLeft{0, 0};
 constexpr float kStarPixelsPerUnit = 1000;
+/// The maker's mark is drawn this many pixels high, at each layout's own pixels per unit.
+constexpr float kMarkPixelHeight = 40;
 constexpr int kTitleFontSize = 100;
 constexpr int kDescriptionFontSize = 55;
 /// Of the icon's side.
@@ -45,7 +47,7 @@ void ViewInterstitial::SetPortrait() {
           .closePixelsPerUnit = 1400,
           .countdownFontSize = 90,
           .markAt = {0.044f, -1.613f},
-          .markHeight = 0.06f,
+          .markHeight = kMarkPixelHeight / 1500,
           .screenHeight = width * kScreenPixels.y / kScreenPixels.x,
           .iconAt = {0, 0.19f},
           .iconSide = 0.233f,
@@ -62,7 +64,7 @@ void ViewInterstitial::SetLandscape() {
           .closePixelsPerUnit = 750,
           .countdownFontSize = 130,
           .markAt = {0.089f, -1.98f},
-          .markHeight = 0.08f,
+          .markHeight = kMarkPixelHeight / 1300,
           .screenHeight = 1.48f,
           .iconAt = {-0.8f, -0.7f},
           .iconSide = 0.38f,

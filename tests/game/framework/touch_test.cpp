@@ -319,6 +319,28 @@ TEST_F(Touching, ALiftedPictureStaysWhereItIsLetGoEvenHalfWayUp) {
   EXPECT_GT(picture->Find("size")->LocalScale().x, 0.8);
 }
 
+TEST_F(Touching, UnderAScaledPartALiftedPictureStaysWhereItIsLetGo) {
+  for (const float scale : {0.5f, 2.0f}) {
+    const auto toy =
+        Add("toy", "_isCanMove: true",
+            fmt::format("TouchObject_Lifter: {{_positionContainer: foot/picture}},"
+                        "children: {{foot: {{scale: {}, children: {{picture: {{at: [0, {}]}}}}}}}}",
+                        scale, -0.3f / scale));
+    const auto picture = toy->GetNode().Find("foot/picture");
+    Press({0.3f, 0.4f});
+    StepSeconds(0.2f);
+    const Vec2 lifted = picture->Position();
+    EXPECT_GT(lifted.y, -0.2f) << scale;
+
+    Release({0.3f, 0.4f});
+    StepFrames();
+    EXPECT_THAT(picture->Position(), IsAt(0, lifted.y)) << scale;
+    EXPECT_THAT(picture->LocalPosition(), IsAt(0, -0.3f / scale)) << scale;
+    toy->GetNode().Destroy();
+    StepFrames();
+  }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Witness, Component);

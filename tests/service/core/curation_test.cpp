@@ -166,6 +166,15 @@ TEST_F(Curation, AGameOnOfferGetsItsAppIdAndPackageFromTheServersTexts) {
   EXPECT_THAT(CrashReports(), ElementsAre(StartsWith("U_SDK: RuleGameAll: ")));
 }
 
+TEST_F(Curation, AGameOnOfferInAnAppleStoreNamesNoPackageAndThatIsNoFault) {
+  Config().me_storeType = EStoreType::_APPLE;
+  Start();
+  Init(R"({"Q":[{"A":3,"R":[{"Y":"123_x","C":"details?id=a.b"}]}]})");
+  EXPECT_EQ(Game(0).m_appId, 123);
+  EXPECT_EQ(Game(0).m_package, "");
+  EXPECT_THAT(CrashReports(), IsEmpty());
+}
+
 TEST_F(Curation, TheStandInsSamplesFillEveryShippedKind) {
   ServeSamples(servers);
   Start();

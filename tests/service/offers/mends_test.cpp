@@ -155,9 +155,21 @@ TEST_F(Mends, AnEmptyCatalogueLeavesTidyPagesThatClose) {
     StepSeconds(kSlideSeconds);
     EXPECT_FALSE(IsShown(page));
   }
-  EXPECT_FALSE(IsShown("offers/myGames/likes/title"));
   EXPECT_THAT(told, ElementsAre("before", "after", "before", "after"));
 }
+
+/// With no category list, and with one whose only category is the featured game's, which is passed over.
+class NoNewGame : public Mends, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NoNewGame, LeavesEverySuggestionHiddenUnderItsTitle) {
+  Start(GetParam());
+  Open(kMyGames);
+  EXPECT_TRUE(IsShown("offers/myGames/likes/title"));
+  for (int slot = 0; slot < 3; ++slot)
+    EXPECT_FALSE(IsShown(fmt::format("offers/myGames/likes/slot{}", slot)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mends, NoNewGame, testing::Values(R"({"L": [], "Q": []})", kTwoGames));
 
 TEST_F(Mends, MissingPicturesLeaveThePresentsInPlace) {
   StartOnline();

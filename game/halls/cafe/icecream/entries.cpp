@@ -58,14 +58,6 @@ void KafeIcecream_ScrollItem_Task::setParams() {
   ShowTop(Random::Range(0, static_cast<int>(_topGs.size())));
 }
 
-void KafeIcecream_ScrollItem_Task::SetLook(const std::vector<int>& looks) {
-  _coneSR->sprite = _coneSs.at(looks.at(0));
-  _icecream1SR->sprite = _icecream1Ss.at(looks.at(1));
-  _icecream2SR->sprite = _icecream2Ss.at(looks.at(1));
-  _powderSR->sprite = _powderSs.at(looks.at(2));
-  ShowTop(looks.at(3));
-}
-
 void KafeIcecream_ScrollItem_Task::ShowTop(int top) {
   for (int i = 0; const auto& topping : _topGs) topping->SetActive(i++ == top);
 }

@@ -46,9 +46,6 @@ class KafeIcecream_ScrollItem_Part : public UIPanel_Item {
 /// An ice cream to make, drawn at random. Any ice cream ticks it.
 class KafeIcecream_ScrollItem_Task : public UIPanel_ItemTask {
  public:
-  /// Shows the ice cream that the child made for it: [cone, ice cream, powder, top].
-  void SetLook(const std::vector<int>& looks);
-
   Ref<SpriteRenderer> _coneSR;
   std::vector<Sprite> _coneSs;
   Ref<SpriteRenderer> _icecream1SR;

@@ -98,9 +98,7 @@ void KafeIcecream_General::OnIcecream_Complete() {
 }
 
 void KafeIcecream_General::OnIcecream_PointComplete(Ref<Common_Item> /*item*/) {
-  const auto task = FirstOpenTask().As<KafeIcecream_ScrollItem_Task>();
-  task->SetLook(_icecreamInfo);
-  task->SetComplete(true, true);
+  FirstOpenTask()->SetComplete(true, true);
   _icecreamsInfo.push_back(std::exchange(_icecreamInfo, {}));
   if (GetTasksCount(false) != 0) {
     _icecream->Reset();

@@ -82,6 +82,7 @@ void ToysFind_General::OnToy_PointComplete(Ref<Common_Item> item) {
   AudioController::instance->Play(ASound::TFind_ItemPut);
   item->SetTouchable(true);
   const ItemParams id{item->GetParam()};
+  // Two tasks may ask for toys of one id: the first open one is ticked, so that the second can be ticked too.
   const auto open = GetTask(false, id);
   (open ? open : GetTask(id))->SetComplete(true, true);
   CloseIfDone();

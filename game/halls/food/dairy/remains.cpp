@@ -13,7 +13,8 @@ namespace {
 
 constexpr float kFewestSecondsOnTheFloor = 2;
 constexpr float kMostSecondsOnTheFloor = 5;
-constexpr int kPercentWithFlies = 74;
+/// Flies come to a mess whose draw out of a hundred is above this: to three in four.
+constexpr int kMostDrawWithoutFlies = 25;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void FoodMilk_ProductBroken::Init(const Node& product) {
   GetNode().SetAngle(0);
   GetNode().SetActive(true);
   if (_particleSystem) _particleSystem->Play();
-  if (Random::Range(0, 100) < kPercentWithFlies) {
+  if (Random::Range(0, 100) > kMostDrawWithoutFlies) {
     for (const auto& flies : _flies) {
       // They outstay the mess, and are gone when the last of them has left.
       flies->GetNode().SetParent(product.Parent());

@@ -176,6 +176,18 @@ TEST_F(Bobbing, ResumesAfterAPauseAndStartsAgainAfterDeactivation) {
   EXPECT_NEAR(Height(), 1, 1e-3);
 }
 
+TEST_F(Bobbing, PausedWhenStoppedOrSettlingItPlaysAfreshWhenPlayedAgain) {
+  for (const float speed : {0.0f, -0.5f}) {
+    StepSeconds(0.3f);
+    shake->Stop(speed);
+    shake->Pause();
+    shake->Play();
+    EXPECT_EQ(shake->ShakeState(), ShakeState::play) << speed;
+    StepSeconds(1.25f);
+    EXPECT_NEAR(Height(), 1, 1e-3) << speed;
+  }
+}
+
 TEST_F(Bobbing, WithoutALoopCompletesByItself) {
   shake->Stop();
   shake->Play({.time = 0.5f, .loopType = TweenEngine::LoopType::none});

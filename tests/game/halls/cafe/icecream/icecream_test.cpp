@@ -101,15 +101,26 @@ TEST_F(Icecream, ATapWhileAListComesInOrWhileAStepShowsPicksNothing) {
   EXPECT_EQ(heard.Count(ASound::KIcecream_BubbleShow), 6);
 }
 
-TEST_F(Icecream, ATaskShowsTheIcecreamThatTheChildMadeForIt) {
-  Make({2, 3, 1, 4});
+// A task's picture is an ice cream drawn at random: any ice cream ticks it, and the picture stays.
+TEST_F(Icecream, AnotherIcecreamTicksATaskAndLeavesItsPicture) {
   const auto task = level->Tasks()[0].As<KafeIcecream_ScrollItem_Task>();
+  const auto pictures = [&] {
+    return std::vector{task->_coneSR->sprite, task->_icecream1SR->sprite, task->_icecream2SR->sprite,
+                       task->_powderSR->sprite};
+  };
+  const auto topping = [&] {
+    return std::ranges::find_if(task->_topGs, &Node::IsActive) - task->_topGs.begin();
+  };
+  const auto notShown = [](const std::vector<Sprite>& variants, const Sprite& shown) {
+    return variants.at(0) == shown ? 1 : 0;
+  };
+  const auto drawn = pictures();
+  const auto drawnTopping = topping();
+  Make({notShown(task->_coneSs, drawn[0]), notShown(task->_icecream1Ss, drawn[1]),
+        notShown(task->_powderSs, drawn[3]), drawnTopping == 0 ? 1 : 0});
   child.WaitUntil([&] { return task->IsTaskComplete(); });
-  EXPECT_EQ(task->_coneSR->sprite, task->_coneSs[2]);
-  EXPECT_EQ(task->_icecream1SR->sprite, task->_icecream1Ss[3]);
-  EXPECT_EQ(task->_icecream2SR->sprite, task->_icecream2Ss[3]);
-  EXPECT_EQ(task->_powderSR->sprite, task->_powderSs[1]);
-  for (int i = 0; i < std::ssize(task->_topGs); ++i) EXPECT_EQ(task->_topGs[i]->IsActive(), i == 4);
+  EXPECT_EQ(pictures(), drawn);
+  EXPECT_EQ(topping(), drawnTopping);
 }
 
 TEST_F(Icecream, AToppingShowsAloneWithItsOwnSoundAndAStepReportsOnceWhenAllOfItHasLanded) {

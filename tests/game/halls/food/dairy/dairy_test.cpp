@@ -1,5 +1,6 @@
 #include "game/halls/food/dairy/dairy.h"
 
+#include "engine/core/random.h"
 #include "engine/platform/input.h"
 #include "game/halls/food/dairy/remains.h"
 #include "tests/game/halls/food/in_trolley.h"
@@ -57,6 +58,21 @@ TEST_F(Dairy, AMissedProductBreaksAndItsMessClearsAway) {
 
   child.WaitUntil([&] { return !remains; }, 6);
   EXPECT_EQ(Fill(), 0);
+}
+
+TEST_F(Dairy, FliesComeToAMessOnlyWhenItsDrawIsAboveAQuarter) {
+  level->_productsController->Stop();
+  for (const int draw : {0, 25, 26, 73, 74, 99}) {
+    std::uint64_t seed = 0;
+    while (RandomStream(seed).Range(0, 100) != draw) ++seed;
+    const auto product =
+        Instantiate(level->_productsController->_prefabsGood.front(), {.parent = &level->GetNode()});
+    const auto remains = product->GetNode().GetComponentInChildren<FoodMilk_ProductBroken>();
+    const auto flies = remains->GetNode().Find("flies");
+    Random::Seed(seed);
+    remains->Init(product->GetNode());
+    EXPECT_EQ(flies->Parent() == product->GetNode().Parent(), draw > 25) << draw;
+  }
 }
 
 TEST_F(Dairy, ABootBouncesOutOfTheTrolleyAndCountsForNothing) {
