@@ -22,9 +22,7 @@ work=$(mktemp -d)
 program=
 display=
 cleanup() {
-  [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  [[ -z $display ]] || kill "$display" 2>/dev/null || true
-  wait 2>/dev/null || true
+  stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -66,10 +64,20 @@ start_display() {
   [[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
   export DISPLAY=":$(cat display-number)"
 }
+# Ends a process and those it started; one that does not end on being asked is killed.
+end() {
+  local pid=$1
+  pkill -TERM -P "$pid" 2>/dev/null || true
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
+  pkill -KILL -P "$pid" 2>/dev/null || true
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
 stop() {
-  [[ -z $program ]] || { kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; }
+  [[ -z $program ]] || end "$program"
   program=
-  [[ -z $display ]] || { kill "$display" 2>/dev/null || true; wait "$display" 2>/dev/null || true; }
+  [[ -z $display ]] || end "$display"
   display=
   rm -f display-number
 }
