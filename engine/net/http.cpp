@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <condition_variable>
@@ -10,12 +11,16 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/text.h"
 #include "engine/net/address.h"
 
-/// Shared by a transfer and the network thread, which owns `response` until it sets `done`.
+/// Shared by a transfer and the network thread, which owns `response` and `redirect` until it sets `done`.
 struct HttpTransfer::State {
   HttpRequest request;
   HttpResponse response;
+  /// The status of the reply whose head is arriving, and whether its redirect was refused.
+  long headStatus = 0;
+  bool redirectRefused = false;
   std::atomic<bool> done = false;
   std::atomic<bool> abandoned = false;
 };
@@ -27,10 +32,47 @@ using SharedState = std::shared_ptr<HttpTransfer::State>;
 template <class T, auto release>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
 
-constexpr const char* kProtocols = "http,https";
+constexpr const char* kProtocols = "https";
 constexpr long kMaxRedirects = 5;
+constexpr long kFirstRedirectStatus = 300;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kIdleWaitMs = 60'000;
+
+/// An address in curl's reading.
+class Url {
+ public:
+  explicit Url(const std::string& address) { curl_url_set(_url.get(), CURLUPART_URL, address.c_str(), 0); }
+
+  /// Goes where a redirect from here leads; false if it leads nowhere.
+  bool Resolve(std::string_view location) {
+    return curl_url_set(_url.get(), CURLUPART_URL, std::string(location).c_str(), 0) == CURLUE_OK;
+  }
+
+  /// The scheme, host and port, in lower case.
+  std::string Origin() const {
+    std::string origin = Part(CURLUPART_SCHEME, 0) + "://" + Part(CURLUPART_HOST, 0) + ":" +
+                         Part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    std::ranges::transform(origin, origin.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return origin;
+  }
+  std::string Whole() const { return Part(CURLUPART_URL, 0); }
+  std::string Decoded() const {
+    return Part(CURLUPART_PATH, CURLU_URLDECODE) + "?" + Part(CURLUPART_QUERY, CURLU_URLDECODE) + "#" +
+           Part(CURLUPART_FRAGMENT, CURLU_URLDECODE) + "@" + Part(CURLUPART_USER, CURLU_URLDECODE) + ":" +
+           Part(CURLUPART_PASSWORD, CURLU_URLDECODE);
+  }
+
+ private:
+  std::string Part(CURLUPart part, unsigned int flags) const {
+    char* text = nullptr;
+    if (curl_url_get(_url.get(), part, &text, flags) != CURLUE_OK) return {};
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+  }
+
+  Handle<CURLU, curl_url_cleanup> _url{curl_url()};
+};
 
 /// One request in curl's hands.
 class Exchange {
@@ -48,6 +90,8 @@ class Exchange {
     Option(CURLOPT_QUICK_EXIT, 1L);
     Option(CURLOPT_WRITEFUNCTION, &Receive);
     Option(CURLOPT_WRITEDATA, _state.get());
+    Option(CURLOPT_HEADERFUNCTION, &ReceiveHead);
+    Option(CURLOPT_HEADERDATA, this);
     if (!request.caFile.empty()) {
       Option(CURLOPT_CAINFO, request.caFile.c_str());
       Option(CURLOPT_CAPATH, nullptr);
@@ -66,7 +110,9 @@ class Exchange {
   void Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    if (result == CURLE_WRITE_ERROR) {
+    if (_state->redirectRefused) {
+      _state->response = {.error = "A redirect to another host would carry a secret"};
+    } else if (result == CURLE_WRITE_ERROR) {
       _state->response = {.error = "The reply is too long"};
     } else if (result != CURLE_OK) {
       _state->response = {.error = curl_easy_strerror(result)};
@@ -108,6 +154,39 @@ class Exchange {
     if (count > state.request.maxBodyBytes - state.response.body.size()) return CURL_WRITEFUNC_ERROR;
     state.response.body.append(bytes, count);
     return count;
+  }
+
+  /// Sees each line of each reply's head, those of redirects too, before curl follows them.
+  static size_t ReceiveHead(char* bytes, size_t /*one*/, size_t count, void* opaqueExchange) {
+    auto& exchange = *static_cast<Exchange*>(opaqueExchange);
+    HttpTransfer::State& state = *exchange._state;
+    const std::string_view line(bytes, count);
+    constexpr std::string_view kStatusLine = "HTTP/";
+    constexpr std::string_view kLocation = "location:";
+    if (line.starts_with(kStatusLine)) {
+      const auto space = line.find(' ');
+      state.headStatus = space == line.npos ? 0 : std::atol(std::string(line.substr(space + 1)).c_str());
+    } else if (state.headStatus >= kFirstRedirectStatus && state.headStatus < kFirstErrorStatus &&
+               line.size() > kLocation.size() &&
+               EqualsIgnoringCase(line.substr(0, kLocation.size()), kLocation) &&
+               !exchange.MayGoTo(Trim(line.substr(kLocation.size())))) {
+      state.redirectRefused = true;
+      return CURL_WRITEFUNC_ERROR;
+    }
+    return count;
+  }
+
+  /// Whether a redirect to `location`, as the reply gives it, keeps the secret on the first host.
+  bool MayGoTo(std::string_view location) const {
+    const HttpRequest& request = _state->request;
+    if (request.secret.empty()) return true;
+    const char* current = nullptr;
+    curl_easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+    const Url first(request.url);
+    Url next(current ? current : request.url);
+    if (!next.Resolve(location)) return false;
+    return next.Origin() == first.Origin() || (next.Whole().find(request.secret) == std::string::npos &&
+                                               next.Decoded().find(request.secret) == std::string::npos);
   }
 
   CURLM* _multi;
@@ -196,10 +275,10 @@ NetworkThread& Network() {
 
 HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>()) {
   _state->request = std::move(request);
-  if (IsWebAddress(_state->request.url)) {
+  if (IsAddressOf("https", _state->request.url)) {
     Network().Add(_state);
   } else {
-    _state->response.error = "Not a web address";
+    _state->response.error = "Not an https address";
     _state->done = true;
   }
 }

@@ -13,8 +13,8 @@ struct HttpField {
   bool operator==(const HttpField&) const = default;
 };
 
-/// What to ask of a web server. Only http and https are spoken, also after a redirect, and the server's
-/// certificate and host name are always verified.
+/// What to ask of a web server. Only https is spoken, also after a redirect, and the server's certificate and
+/// host name are always verified.
 struct HttpRequest {
   enum class Method {
     Get,
@@ -35,6 +35,9 @@ struct HttpRequest {
   size_t maxBodyBytes = 1 << 20;
   /// A PEM file with the authorities to trust in place of the system's.
   std::string caFile{};
+  /// A text of `url` that no other host may see: a redirect to another host or port whose address holds it,
+  /// plain or escaped, fails instead.
+  std::string secret{};
 };
 
 /// How an exchange ended.
@@ -48,7 +51,7 @@ struct HttpResponse {
 };
 
 /// One exchange, carried out on the network thread while frames go on. Destroying it abandons the exchange.
-/// An address that is empty, or not a web address, fails at once and touches no network.
+/// An address that is empty, or not an https address, fails at once and touches no network.
 class HttpTransfer {
  public:
   explicit HttpTransfer(HttpRequest request);

@@ -1,7 +1,12 @@
 #include "engine/platform/data_folder.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -27,11 +32,46 @@ std::optional<fs::path> AbsolutePathIn(const char* variable) {
   return value;
 }
 
+constexpr std::string_view kWritingPrefix = ".writing-";
+
+/// On the disk before it returns.
 bool WriteWhole(const fs::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file << bytes;
-  file.close();
-  return file.good();
+  constexpr mode_t kReadWrite = 0666;
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kReadWrite);
+  if (file < 0) return false;
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t count = write(file, bytes.data(), bytes.size());
+    written = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  written = written && fsync(file) == 0;
+  return close(file) == 0 && written;
+}
+
+/// So that a rename in it outlasts a loss of power.
+void SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  fsync(handle);
+  close(handle);
+}
+
+/// The temporary files of writes that were killed before they renamed theirs: those of processes that are
+/// gone, and any that bears this one's number.
+void RemoveLeftovers(const fs::path& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kWritingPrefix)) continue;
+    const std::string number = name.substr(kWritingPrefix.size());
+    if (number.empty() ||
+        !std::ranges::all_of(number, [](unsigned char digit) { return std::isdigit(digit); }))
+      continue;
+    const long process = std::strtol(number.c_str(), nullptr, 10);
+    if (process == getpid() || (kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH))
+      fs::remove(entry.path(), error);
+  }
 }
 
 }  // namespace
@@ -45,6 +85,7 @@ fs::path DataFolder::Default() {
 void DataFolder::Set(fs::path folder) {
   g_folder = std::move(folder);
   g_warnedOfWrite = false;
+  if (!g_folder.empty()) RemoveLeftovers(g_folder);
 }
 
 std::optional<fs::path> DataFolder::PathOf(std::string_view name) {
@@ -68,12 +109,15 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   if (!path) return false;
 
   // Named by process, so that two running games never write into one temporary file.
-  const fs::path temporary = g_folder / (".writing-" + std::to_string(getpid()));
+  const fs::path temporary = g_folder / (std::string(kWritingPrefix) + std::to_string(getpid()));
   std::error_code error;
   fs::create_directories(g_folder, error);
   if (!error && WriteWhole(temporary, bytes)) {
     fs::rename(temporary, *path, error);
-    if (!error) return true;
+    if (!error) {
+      SyncFolder(g_folder);
+      return true;
+    }
   }
 
   fs::remove(temporary, error);

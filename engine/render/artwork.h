@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "engine/core/math.h"
 #include "engine/render/raster.h"
 
+class InkMap;
 class Sheet;
 
 /// Sheets and text are drawn at this many pixels to the unit: a screen of 1080 px shows them one to one.
@@ -29,6 +31,13 @@ class Artwork {
   /// The sheet that it is part of, if any.
   virtual const Sheet* Home() const { return nullptr; }
   virtual Raster Rasterise(float texelsPerPixel) const = 0;
+
+  /// Where its ink lies, measured on a small raster of its area the first time that it is asked.
+  const InkMap& Ink() const;
+
+ private:
+  mutable std::once_flag _inkMeasured;
+  mutable std::shared_ptr<const InkMap> _ink;
 };
 
 using ArtworkPtr = std::shared_ptr<const Artwork>;

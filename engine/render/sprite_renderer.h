@@ -18,6 +18,11 @@ class SpriteRenderer : public Renderer {
   /// In the node's space.
   Rect LocalBounds() const { return Flip().Apply(Unflipped()); }
   Rect Bounds() const override { return GetNode().LocalToWorld().Apply(LocalBounds()); }
+  /// How far a point of the world lies from the ink that it draws: 0 on it. A tiled or nine-sliced sprite
+  /// counts as ink all over; a sprite that shows nothing lies infinitely far.
+  float InkDistance(Vec2 world) const;
+  /// Whether it shows its drawing once, stretched or not, and so has an outline: not tiled or nine-sliced.
+  bool IsOutlined() const { return !tiled && !IsSliced(); }
 
   Sprite sprite;
   bool flipX = false;  ///< About the pivot.
@@ -32,6 +37,7 @@ class SpriteRenderer : public Renderer {
   void draw(DrawList& list) const override;
   Sprite sampleSprite() const override { return sprite; }
 
+  bool IsSliced() const;
   Affine Flip() const { return Affine::FromPose({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
   Rect Unflipped() const;
 };

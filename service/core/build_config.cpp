@@ -1,13 +1,14 @@
 #include "service/core/build_config.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "engine/content/files.h"
 #include "engine/content/registry.h"
-#include "engine/net/address.h"
 #include "engine/scene/world.h"
+#include "service/core/net/server_text.h"
 
 REGISTER_RECORD(Wubo::BuildConfig, _URL_HANDSHAKES, _URL_TESSIL, _URL_TESSIL_MIRROR, _URL_SESSION, _URL_EVENT,
                 _URL_CRASH_REPORT, _URL_EVENTS, _WUBO_ADS_ACCOUNT_ID, accessToken, caFile, imageServer,
@@ -26,11 +27,21 @@ constexpr const char* kShippedFile = "Wubo/buildConfig.yml";
 
 WorldLocal<std::optional<BuildConfig>> g_current;
 
+/// Longer than any that a person writes; `/dev/zero` is not read to the end.
+constexpr std::streamsize kLargestFile = 64 << 10;
+
 /// The token travels in the query of these addresses, as it is.
 void CheckKeepsTokenSafe(const ContentValue& entry) {
   if (entry.text.empty()) return;
-  if (entry.key.starts_with("_URL_") && !IsAddressOf("https", entry.text)) {
-    entry.Fail(entry.key + " must be empty or an https address");
+  const bool isServer = entry.key.starts_with("_URL_");
+  if ((isServer || entry.key == "imageServer" || entry.key == "videoServer") &&
+      !SDK::Net::IsServerAddress(entry.text)) {
+    entry.Fail(fmt::format("{} must be empty or an https address of at most {} bytes", entry.key,
+                           SDK::Net::kLongestAddress));
+  }
+  if (isServer && entry.text.ends_with('/')) entry.Fail(entry.key + " must not end with '/'");
+  if (std::error_code error; entry.key == "caFile" && !std::filesystem::is_regular_file(entry.text, error)) {
+    entry.Fail("caFile names no file");
   }
   const auto fitsQuery = [](unsigned char letter) {
     return std::isalnum(letter) || letter == '-' || letter == '_';
@@ -55,11 +66,16 @@ BuildConfig& BuildConfig::Current() {
 }
 
 void BuildConfig::Override(const std::filesystem::path& file) {
-  std::ifstream stream(file);
+  std::ifstream stream(file, std::ios::binary);
   if (!stream || is_directory(file)) throw ContentError(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << stream.rdbuf();
-  ReadInto(*this, ContentValue::Parse(text.str(), file));
+  std::string text(kLargestFile + 1, '\0');
+  stream.read(text.data(), kLargestFile + 1);
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  if (std::ssize(text) > kLargestFile) {
+    throw ContentError(fmt::format("{}:{}: the file is longer than {} bytes", file.string(),
+                                   std::ranges::count(text, '\n') + 1, kLargestFile));
+  }
+  ReadInto(*this, ContentValue::Parse(text, file));
 }
 
 }  // namespace Wubo

@@ -38,18 +38,13 @@ bool IsUnderAView(Vec2 pixel) {
 bool WinsAt(const TouchObject& wanted, Vec2 pixel) {
   if (!Screen::GameViewport().Contains(pixel) || !wanted.CheckContainsPos(pixel, true)) return false;
   if (IsUnderAView(pixel)) return false;
-  // Of two at one depth, the one that was registered later wins.
-  bool isLater = false;
-  for (const auto& other : TouchController::instance->Objects()) {
-    if (other == &wanted) {
-      isLater = true;
-    } else if (other && other->IsTouchable()) {
-      const bool inFront =
-          isLater ? other->GetZOrder() <= wanted.GetZOrder() : other->GetZOrder() < wanted.GetZOrder();
-      if (inFront && other->CheckContainsPos(pixel, true)) return false;
-    }
-  }
-  return true;
+  std::vector<Ref<TouchObject>> hit;
+  std::ranges::copy_if(TouchController::instance->Objects(), std::back_inserter(hit),
+                       [&](const auto& object) {
+                         return object && object->IsTouchable() && object->CheckContainsPos(pixel, true);
+                       });
+  const auto& sort = TouchController::instance->GetComponent<TouchController_ObjectSort>();
+  return !sort || sort->GetWinner(hit, kFinger, pixel) == &wanted;
 }
 
 }  // namespace

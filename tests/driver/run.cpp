@@ -30,11 +30,14 @@
 #include "game/mall/shopping/tasks.h"
 #include "service/core/build_config.h"
 #include "tests/driver/monkey.h"
+#include "tests/driver/sight.h"
 
 namespace {
 
 /// A child looks at a new room for a moment.
 constexpr float kLookSeconds = 2;
+/// How often the driver looks whether all that a child needs is in sight.
+constexpr int kFramesPerSightCheck = 6;
 
 std::mutex errorMutex;
 std::string firstError;
@@ -130,10 +133,15 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
   DrawingBothWays drawing(options);
   bool isFirstOfPlay = false;
   Child child;
+  // While the monkey mashes, things lie where it drops them.
+  bool isMashing = options.monkeySeconds > 0;
   child.step = [&] {
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
     drawing.AfterStep(NameOf(level), std::exchange(isFirstOfPlay, false));
+    if (!isMashing && Time::Frame() % kFramesPerSightCheck == 0) {
+      if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
+    }
     if (afterStep) afterStep();
   };
   BeginRun(options);
@@ -141,6 +149,7 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
   EnterLevel(child, script);
   if (options.monkeySeconds > 0) {
     Mash(child, script, options.monkeySeconds, options.seed);
+    isMashing = false;
   } else {
     child.WaitSeconds(kLookSeconds);
   }

@@ -8,6 +8,7 @@
 #include "service/core/ads/thread_timer.h"
 #include "service/core/build_config.h"
 #include "service/facade/facade.h"
+#include "service/views/ads/view_interstitial.h"
 #include "service/views/prompts.h"
 #include "tests/support/callbacks_heard.h"
 #include "tests/support/parents.h"
@@ -112,6 +113,26 @@ TEST_F(HouseAds, ATapOnABannerLeavesTheGameOnlyThroughTheGate) {
   EXPECT_THAT(servers.Requests("/ETClick"), SizeIs(1));
 }
 
+// A child taps a banner on the way out of the map, and the menu comes up behind the gate.
+TEST_F(HouseAds, TheOffersThatOpenBehindAGateWaitForItToClose) {
+  Start();
+  Ads().BannerShow();
+  StepOnlineUntil(IsBannerUp);
+  TapView(ViewNode("banner/strip"));
+  ASSERT_TRUE(IsGateOpen());
+  Ads().BannerHide();
+  Ads().GameOfferShow({}, {}, {});
+  StepSeconds(1);
+
+  TapView(ViewNode("offers/hub/bar/slide/settings"));
+  EXPECT_FALSE(ViewNode("settings").IsActive());
+  CloseGate();
+  EXPECT_FALSE(IsGateOpen());
+  TapView(ViewNode("offers/hub/bar/slide/settings"));
+  StepSeconds(1);
+  EXPECT_TRUE(IsGateOpen());
+}
+
 TEST_F(HouseAds, AnInterstitialComesBetweenTwoLevelsAndCloses) {
   Start();
   BetweenTwoLevels();
@@ -141,6 +162,25 @@ TEST_F(HouseAds, AnInterstitialComesBetweenTwoLevelsAndCloses) {
   StepOnline(5);
   EXPECT_THAT(heard, ElementsAre("status 4", "next level"));
   EXPECT_THAT(Shown(), SizeIs(1));
+}
+
+TEST_F(HouseAds, TheLongestCountdownEndsWithinItsBound) {
+  const std::string reply = R"({"G":{"RD":"https://example.org/"},"Q":[{"A":1,"R":[{"U":12,"A":0,"L":-1,
+      "S":2147483647,"B":[{"Y":"104_ad","C":"x","I":"cupcake.png","S":"cupcake.png","T":"Cupcake"}]}]}]})";
+  for (const char* path : {"/api/init", "/api/gs", "/stat/init/"}) servers.Answer(path, {reply});
+  Start();
+  BetweenTwoLevels();
+  StepOnlineUntil(IsInterstitialUp);
+  const auto& countdown = *ViewNode("interstitial/corner/close").GetComponentInChildren<TextRenderer>();
+  EXPECT_EQ(countdown.text, std::to_string(SDK::UI::ViewInterstitial::kLongestCountdown));
+
+  StepSeconds(SDK::UI::ViewInterstitial::kLongestCountdown - 0.5f);
+  EXPECT_FALSE(ViewNode("interstitial/corner/close/cross").IsActive());
+  StepSeconds(1);
+  EXPECT_TRUE(ViewNode("interstitial/corner/close/cross").IsActive());
+  TapView(ViewNode("interstitial/corner/close"));
+  StepOnlineUntil([&] { return !heard.empty() && heard.back() == "next level"; }, 10);
+  EXPECT_THAT(heard, ElementsAre("status 7", "next level"));
 }
 
 TEST_F(HouseAds, WithoutRoomForABannerNoneShows) {

@@ -1,6 +1,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/open_address.h"
 #include "engine/render/bitmap.h"
+#include "service/core/ads/loader_ad_unit.h"
 #include "service/views/kit/app_opener.h"
 #include "service/views/kit/db_texture.h"
 #include "tests/support/fake_programs.h"
@@ -58,6 +59,19 @@ TEST_F(ImageCache, KeepsEachPictureByItsNameAndAsksTheServerOnce) {
   EXPECT_TRUE(Cached("games$bee.JPG"));
   EXPECT_FALSE(Cached("games$fish.jpeg"));
   EXPECT_FALSE(Load("games/none.png"));
+}
+
+TEST_F(ImageCache, AFailedPictureOfAHugeNameLogsLittle) {
+  // Where nobody listens, so that it fails at once.
+  Wubo::SDK::Ads::LoaderAdUnit::SetUrlDomins("https://127.0.0.1:1/", "");
+  TakeWarnings();
+  const std::string huge = "games/" + std::string(650'000, 'a') + ".png";
+  EXPECT_FALSE(Load(huge));
+  const auto warnings = TakeWarnings();
+  std::size_t logged = 0;
+  for (const auto& warning : warnings) logged += warning.size();
+  EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("SSCC: dbTexture: Error: = ")));
+  EXPECT_LT(logged, 500u);
 }
 
 TEST_F(ImageCache, ReplacesAFileThatDoesNotDecode) {

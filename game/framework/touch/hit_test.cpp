@@ -111,6 +111,36 @@ bool TouchObject::CheckContainsPos(Vec2 point, bool isScreenPos) const {
       [&](const auto& part) { return IsOn(part) && Enlarged(BoundsOf(*part)).Contains(world); });
 }
 
+std::vector<Ref<SpriteRenderer>> TouchObject::GetPictures() const {
+  std::vector<Ref<SpriteRenderer>> pictures;
+  const auto addIfShown = [&](const Ref<SpriteRenderer>& sprite) {
+    if (IsOn(sprite) && sprite->color.a >= 0.5f) pictures.push_back(sprite);
+  };
+  if (_touchRegType == Kind::spriteRenderer) {
+    addIfShown(_spriteRenderer);
+  } else if (_touchRegType == Kind::list_spriteRenderer) {
+    std::ranges::for_each(_spritesRenderer, addIfShown);
+  } else {
+    GetNode().ForEachNodeWhere([&](Node& node) {
+      if (&node != &GetNode() && node.GetComponent<TouchObject>()) return false;
+      std::ranges::for_each(node.GetComponents<SpriteRenderer>(), addIfShown);
+      return true;
+    });
+  }
+  return pictures;
+}
+
+TouchObject::InkReach TouchObject::GetInkReach(Vec2 point, bool isScreenPos) const {
+  const Vec2 world = isScreenPos ? GetWatchCamera()->ScreenToWorld(point) : point;
+  const auto pictures = GetPictures();
+  if (std::ranges::none_of(pictures, &SpriteRenderer::IsOutlined)) return InkReach::ground;
+
+  float nearest = std::numeric_limits<float>::infinity();
+  for (const auto& picture : pictures) nearest = std::min(nearest, picture->InkDistance(world));
+  if (nearest <= 0) return InkReach::onInk;
+  return nearest <= kFingertip ? InkReach::nearInk : InkReach::offInk;
+}
+
 std::optional<Rect> TouchObject::GetTouchBounds() const {
   std::optional<Rect> all;
   HitRegion().Any([&](const auto& part) {

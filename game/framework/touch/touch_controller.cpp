@@ -240,8 +240,7 @@ void TouchController::SetSimpleScreenTouchPos(const Touches& touches) {
   _velocity->AddShift(shift);
 }
 
-void TouchController::OnTouch_Began(const Touches& touches) {
-  SetSimpleScreenTouchPos(touches);
+TouchedObjects TouchController::GetPressedObjects(const Touches& touches) {
   TouchedObjects pressed;
   for (const auto& object : _watchTouchObject) {
     if (!IsUnlocked(object) || !object->GetNode().IsActiveInHierarchy()) continue;
@@ -252,6 +251,12 @@ void TouchController::OnTouch_Began(const Touches& touches) {
     }
   }
   if (_objectSort) _objectSort->OnTouch_Began_ListSort(pressed);
+  return pressed;
+}
+
+void TouchController::OnTouch_Began(const Touches& touches) {
+  SetSimpleScreenTouchPos(touches);
+  const TouchedObjects pressed = GetPressedObjects(touches);
   for (const auto& [object, held] : pressed) {
     if (object->_isCanMove) object->UpdateMovePosition(object->GetMovePosition(std::nullopt));
   }

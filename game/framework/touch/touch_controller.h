@@ -43,6 +43,11 @@ class TouchController : public Component {
   /// Presses again with a finger that the object knows.
   void TouchObjectDown_Manual(Ref<TouchObject> obj, int fingerId, Vec2 screenPos);
 
+  /// Which objects fingers coming down now would press, one for each finger at most. Each of those holds
+  /// its finger from then on, and the others that were hit have a record of it that is not held; nothing
+  /// is told or moved.
+  TouchedObjects GetPressedObjects(const Touches& touches);
+
   int GetTouchesCount() const;
   float GetScrollVelocity() const { return _velocity ? _velocity->GetVelocityMagnitude() : 0; }
   /// Through the main camera; null for a finger that has never been down.

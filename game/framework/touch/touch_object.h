@@ -31,6 +31,18 @@ class TouchObject : public Component {
   void SetLockToCheck(bool flag);
 
   bool CheckContainsPos(Vec2 point, bool isScreenPos) const;
+  /// How near a finger at that point comes to what the object draws, for the overlap resolver:
+  /// on its ink, within a fingertip of it, or neither. `ground` is an object that draws no picture of its
+  /// own but tiled or nine-sliced ones, such as a card or a wall, or none at all: it is judged by its
+  /// depth alone.
+  enum class InkReach { onInk, nearInk, offInk, ground };
+  /// Half of what a small finger covers.
+  static constexpr float kFingertip = 0.15f;
+  /// By its pictures.
+  InkReach GetInkReach(Vec2 point, bool isScreenPos) const;
+  /// What it shows of itself: its region's sprites, else those on and below its node but for those of other
+  /// touch objects there; only the switched on and not faded out.
+  std::vector<Ref<SpriteRenderer>> GetPictures() const;
   /// The upright rectangle around its hit region, in the world; none if no part of that is switched on.
   std::optional<Rect> GetTouchBounds() const;
   Ref<Camera> GetWatchCamera() const;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/platform/settings.h"
 #include "service/core/ads/thread_timer.h"
 #include "service/core/main_object.h"
+#include "service/core/net/server_text.h"
 
 namespace Wubo::SDK::Ads {
 namespace {
@@ -22,6 +24,8 @@ constexpr std::string_view mk_domenUrlVideo = "mk_domenUrlVideo";
 constexpr std::string_view mk_rewardCountPerDayMax = "mk_rewardCountPerDayMax";
 constexpr std::string_view mk_rewardCountShowing24 = "mk_rewardCountShowing24";
 constexpr std::string_view mk_rewardNextTimeShowAvailable = "mk_rewardNextTimeShowAvailable";
+
+constexpr std::string_view kDomainKeys[] = {mk_domenUrlClick, mk_domenUrlImage, mk_domenUrlVideo};
 
 constexpr int kMinSessionPeriod = 10;
 constexpr int kVideoVolume = 21;
@@ -60,11 +64,34 @@ std::string StoreSite() {
   }
 }
 
+/// A server's domain is stored only if it is one that the layer may use.
+void SetDomain(std::string_view key, const std::string& address) {
+  if (!Net::IsServerAddress(address)) {
+    Log::Warning("UUU: dbLocal: {} is not an https address of at most {} bytes, and is ignored: {}", key,
+                 Net::kLongestAddress, Net::Logged(address));
+    return;
+  }
+  Settings::SetString(key, address);
+}
+
+/// Older versions stored whatever a server named.
+void DropUnusableDomains() {
+  for (const std::string_view key : kDomainKeys) {
+    const std::string stored = Settings::GetString(key);
+    if (!Settings::HasKey(key) || Net::IsServerAddress(stored)) continue;
+    Log::Warning(
+        "UUU: dbLocal: the stored {} is not an https address of at most {} bytes, and is dropped: {}", key,
+        Net::kLongestAddress, Net::Logged(stored));
+    Settings::DeleteKey(key);
+  }
+}
+
 }  // namespace
 
 void dbLocal::Create() { MainObject::CreateService<dbLocal>(); }
 
 void dbLocal::onCreated() {
+  DropUnusableDomains();
   if (Settings::HasKey(mk_firstRunDone)) return;
   SetSessionPeriod(ThreadTimer::kFirstSessionPeriod);
   SetVideoVolume(kVideoVolume);
@@ -98,9 +125,9 @@ std::string dbLocal::_domenUrlVideo() const {
   return Settings::GetString(mk_domenUrlVideo, BuildConfig::Current().videoServer);
 }
 
-void dbLocal::SetDomenUrlClick(const std::string& address) { Settings::SetString(mk_domenUrlClick, address); }
-void dbLocal::SetDomenUrlImage(const std::string& address) { Settings::SetString(mk_domenUrlImage, address); }
-void dbLocal::SetDomenUrlVideo(const std::string& address) { Settings::SetString(mk_domenUrlVideo, address); }
+void dbLocal::SetDomenUrlClick(const std::string& address) { SetDomain(mk_domenUrlClick, address); }
+void dbLocal::SetDomenUrlImage(const std::string& address) { SetDomain(mk_domenUrlImage, address); }
+void dbLocal::SetDomenUrlVideo(const std::string& address) { SetDomain(mk_domenUrlVideo, address); }
 
 std::string dbLocal::GetScenarioRules(EAdUnitType::E type) const {
   return Settings::GetString(RulesKey(type));

@@ -97,7 +97,9 @@ bool NetInfo::AsksForGzip() const {
 }
 
 HttpRequest NetInfo::ToHttp() const {
-  HttpRequest http{.url = m_urlRequest, .timeout = kStartUpTimeout, .caFile = BuildConfig::Current().caFile};
+  const BuildConfig& config = BuildConfig::Current();
+  HttpRequest http{
+      .url = m_urlRequest, .timeout = kStartUpTimeout, .caFile = config.caFile, .secret = config.accessToken};
   if (me_netCommand == Commands::_HANDSHAKES) {
     http.method = HttpRequest::Method::PostEmpty;
     return http;

@@ -1,5 +1,7 @@
 #include "service/views/ads/view_interstitial.h"
 
+#include <algorithm>
+
 #include "engine/content/registry.h"
 #include "service/core/main_thread_queue.h"
 #include "service/views/kit/view_resources.h"
@@ -149,7 +151,7 @@ void ViewInterstitial::Open(int timeShow) {
 
 Routine ViewInterstitial::CountDown(int timeShow) {
   SetClosable(false);
-  for (; timeShow > 0; --timeShow) {
+  for (timeShow = std::min(timeShow, kLongestCountdown); timeShow > 0; --timeShow) {
     mh_butQuit->text().text = std::to_string(timeShow);
     co_await Seconds(1);
   }

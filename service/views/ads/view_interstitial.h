@@ -20,12 +20,16 @@ class ViewInterstitial final : public ViewAdUnits, public IViewInterstitialResou
   static inline Ref<ViewInterstitial> mi_this;
   static inline Ref<IViewInterstitialResources> mi_resources;
 
+  /// However long the server's rule, a child waits no longer than this many seconds for the close button.
+  static constexpr int kLongestCountdown = 30;
+
   void Init() override;
   void SetPortrait() override;
   void SetLandscape() override;
   void CloseEarly() override;
 
-  /// Opens at the dispatcher's next turn, or tells the unit that it failed. `timeShow` is in seconds.
+  /// Opens at the dispatcher's next turn, or tells the unit that it failed. `timeShow` is in seconds, and
+  /// counts down to the close button from `kLongestCountdown` at most.
   void Show(Ref<Ads::IOnLoaderAdUnit> loader, Ref<Platforms::IOnClientAdUnit> unit,
             const std::string& urlClick, int timeShow);
 

@@ -7,6 +7,7 @@
 #include "engine/render/sheet.h"
 #include "service/core/ads/loader_ad_unit.h"
 #include "service/core/main_object.h"
+#include "service/core/net/server_text.h"
 
 namespace Wubo::SDK::UI {
 namespace {
@@ -43,7 +44,7 @@ Sprite dbTexture::LoadLocal(const std::string& fileNameExist) const {
   const auto bytes = DataFolder::Read(GetNameConvert(fileNameExist));
   if (!bytes || bytes->empty()) return {};
   const Sprite texture = Sprite::Decode(*bytes);
-  if (!texture) Log::Warning("SSCC: dbTexture: LoadLocal: Error = {} is damaged", fileNameExist);
+  if (!texture) Log::Warning("SSCC: dbTexture: LoadLocal: Error = {} is damaged", Net::Logged(fileNameExist));
   return texture;
 }
 
@@ -52,7 +53,7 @@ Routine dbTexture::LoadWWW(std::string fileNameExist, Sprite& texture) {
   std::optional<Bitmap> picture;
   co_await Net::NetRequest::mi_this.As<Net::INetRequestLoadResource>()->LoadBitmap(url, picture);
   if (!picture) {
-    Log::Warning("SSCC: dbTexture: Error: = {}", url);
+    Log::Warning("SSCC: dbTexture: Error: = {}", Net::Logged(url));
     texture = {};
     co_return;
   }
@@ -74,7 +75,7 @@ Routine dbTexture::LoadAndTell(std::string fileNameExist, Dl_OnLoadTexture onLoa
     if (const auto picture = decoding.Take()) {
       texture = Sprite::FromPixels(*picture);
     } else {
-      Log::Warning("SSCC: dbTexture: LoadLocal: Error = {} is damaged", fileNameExist);
+      Log::Warning("SSCC: dbTexture: LoadLocal: Error = {} is damaged", Net::Logged(fileNameExist));
     }
   }
   if (!texture) co_await LoadWWW(fileNameExist, texture);
@@ -85,7 +86,7 @@ Routine dbTexture::Save(std::string fileNameExist, Bitmap picture) {
   const std::string name = GetNameConvert(fileNameExist);
   const auto pieces = Split(name, ".");
   if (pieces.size() < 2) {
-    Log::Warning("SSCC: dbTexture: Saved: Error = {} has no extension", name);
+    Log::Warning("SSCC: dbTexture: Saved: Error = {} has no extension", Net::Logged(name));
     co_return;
   }
   const bool isPng = EqualsIgnoringCase(pieces[1], "png");

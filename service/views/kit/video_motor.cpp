@@ -6,6 +6,7 @@
 #include "engine/render/artwork.h"
 #include "service/core/ads/loader_ad_unit.h"
 #include "service/core/net/net_request.h"
+#include "service/core/net/server_text.h"
 #include "service/views/kit/locales.h"
 #include "service/views/kit/view.h"
 #include "service/views/kit/view_resources.h"
@@ -142,7 +143,7 @@ void VideoMotor::OnError(const std::string& message) {
   NetRequest::mi_this->SendEventLoadFailed(EAdNetworkType::_GAME_OFFERS, failed.me_AdUnitType,
                                            Ads::EAdUnitPrice::_LOW, failed.m_wuboAdId,
                                            Ads::EAdUnitLoadFailed::_ERROR_VIDEO_PLAYER_ERROR);
-  Log::Warning("Video Load Error ... url2 = {}", failed.m_url);
+  Log::Warning("Video Load Error ... url2 = {}", Net::Logged(failed.m_url));
   failed.__OnPrepareError();
 }
 

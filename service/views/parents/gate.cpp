@@ -4,6 +4,8 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/random.h"
+#include "service/views/kit/colliders.h"
+#include "service/views/kit/updater.h"
 #include "service/views/kit/view_resources.h"
 #include "service/views/kit/views_parent.h"
 #include "service/views/parents/waiting.h"
@@ -73,6 +75,12 @@ void ViewParentControl::Show(DL_OnButtonResponce onFinish) {
   ViewWaiting::mi_this->ShowOnlyBgWithAlpha(0);
   AskNewSum();
   RestartRoutine(m_routine, Slide(0, 1));
+}
+
+void ViewParentControl::SetActive_On() {
+  GetNode().SetActive(true);
+  Colliders::mi_this->SetFullScreen(true);
+  Updater::mi_this->SetViewGate({this, &AView::OnUpdate});
 }
 
 void ViewParentControl::AskNewSum() {

@@ -10,8 +10,9 @@ namespace Wubo::SDK::UI {
 /// The parental gate: a small sum that stands before the settings and before every way out of the game.
 class ViewParentControl final : public AScreen, public IViewParentControl {
  public:
-  /// Shows the gate, then goes on or cancels. The gate takes the updater's hook and leaves it idle, so a
-  /// view that calls this takes it back in both cases.
+  /// Shows the gate, then goes on or cancels. The gate takes the updater's hook and keeps it from every other
+  /// view while it is up; then it hands it to one that asked meanwhile, or leaves it idle. So a view that
+  /// calls this takes it back in both cases.
   static void IsShow(const DL_OnDone& onParentPauseOn, DL_OnDone onParentPauseOff, DL_OnDone onCancel,
                      DL_OnDone onReDirect);
   static void IsShow(DL_OnDone onCancel, DL_OnDone onReDirect) {
@@ -22,6 +23,7 @@ class ViewParentControl final : public AScreen, public IViewParentControl {
   void SetLanguage() override;
   void CloseEarly() override;
   void OnClick(AButton& button) override;
+  void SetActive_On() override;
 
   void Show(DL_OnButtonResponce onFinish) override;
   void Cancel() override;

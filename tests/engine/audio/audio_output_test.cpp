@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_stream.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 
 namespace {
@@ -30,6 +31,18 @@ TEST(AudioOutput, KeepsTheClipsTimeWithoutADevice) {
   EXPECT_TRUE(looping.IsPlaying());
   looping.Stop();
   EXPECT_FALSE(looping.IsPlaying());
+}
+
+TEST(AudioClip, AMissingClipIsSilentAndADamagedOneNamedOnce) {
+  const TemporaryFolder folder;
+  const std::string damaged = (folder.Path() / "damaged").string();
+  folder.Write("damaged.opus", "OggS and then nothing that decodes");
+  TakeWarnings();
+  EXPECT_FALSE(AudioClip::Load((folder.Path() / "missing").string()));
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  EXPECT_FALSE(AudioClip::Load(damaged));
+  EXPECT_FALSE(AudioClip::Load(damaged));
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Cannot play " + damaged + ".opus: the clip is damaged"));
 }
 
 TEST(AudioOutput, IsHeardInTheMixAtItsVolumeUntilItEndsOrStops) {

@@ -1,11 +1,13 @@
 #include "engine/net/http.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "tests/support/real_time.h"
 #include "tests/support/temporary_folder.h"
+#include "tools/stand_in/listener.h"
 #include "tools/stand_in/stand_in.h"
 
 namespace {
@@ -14,6 +16,12 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+std::string ReadWhole(const std::string& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
 
 HttpResponse Exchange(HttpRequest request) {
   HttpTransfer transfer(std::move(request));
@@ -32,23 +40,15 @@ class Http : public testing::Test {
 
 /// The stand-in's library hides empty headers, so this reads the request off a bare socket.
 TEST(HttpOnTheWire, AnEmptyHeaderIsSentAndNothingIsExpected) {
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-  listen(listener, 1);
+  const Listener listener(Listener::Kind::Tls);
+  const HttpResponse response = Exchange({.method = HttpRequest::Method::PostMultipart,
+                                          .url = listener.Address() + "/",
+                                          .headers = {{"Accept-Encoding", ""}},
+                                          .form = {{"long", std::string(2 << 20, 'a')}},
+                                          .caFile = listener.CaFile()});
+  const std::string head = listener.Received();
 
-  const HttpTransfer transfer({.method = HttpRequest::Method::PostMultipart,
-                               .url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)),
-                               .headers = {{"Accept-Encoding", ""}},
-                               .form = {{"long", std::string(2 << 20, 'a')}}});
-  const int connection = accept(listener, nullptr, nullptr);
-  std::string head;
-  for (char byte = 0; !head.ends_with("\r\n\r\n") && read(connection, &byte, 1) == 1;) head += byte;
-  close(connection);
-  close(listener);
-
+  EXPECT_FALSE(response.ok);
   EXPECT_THAT(head, HasSubstr("\r\nAccept-Encoding:\r\n"));
   EXPECT_THAT(head, HasSubstr("\r\nContent-Type: multipart/form-data; boundary="));
   EXPECT_THAT(head, Not(HasSubstr("Expect")));
@@ -64,10 +64,11 @@ TEST_F(Http, RefusesACertificateThatIsUntrustedOrForAnotherHost) {
   EXPECT_TRUE(Exchange(Get("/")).ok);
 }
 
-TEST_F(Http, SpeaksOnlyTheWebsProtocolsEvenWhenRedirected) {
+TEST_F(Http, SpeaksOnlyHttpsEvenWhenRedirected) {
   const TemporaryFolder folder;
+  const Listener plain(Listener::Kind::Plain);
   const std::string file = "file://" + folder.Write("secret", "secret").string();
-  for (const std::string& url : {file, std::string(), server.Address().substr(8)}) {
+  for (const std::string& url : {file, std::string(), server.Address().substr(8), plain.Address() + "/"}) {
     HttpTransfer transfer({.url = url});
     ASSERT_TRUE(transfer.IsDone()) << url;
     EXPECT_FALSE(transfer.TakeResponse().ok);
@@ -76,10 +77,45 @@ TEST_F(Http, SpeaksOnlyTheWebsProtocolsEvenWhenRedirected) {
   server.Answer("/there", {"found"});
   server.Answer("/moved", {.status = 302, .location = "/there"});
   EXPECT_EQ(Exchange(Get("/moved")).body, "found");
-  for (const std::string& location : {file, std::string("ftp://127.0.0.1:1/")}) {
-    server.Answer("/moved", {.status = 302, .location = location});
-    EXPECT_EQ(Exchange(Get("/moved")).error, "Unsupported protocol") << location;
+  for (const std::string& location : {file, std::string("ftp://127.0.0.1:1/"), plain.Address() + "/there"}) {
+    for (const int status : {301, 302, 303, 307, 308}) {
+      server.Answer("/moved", {.status = status, .location = location});
+      HttpRequest post = Get("/moved?token=t0ken");
+      post.method = HttpRequest::Method::PostMultipart;
+      post.form = {{"Bundle", "org.example"}};
+      EXPECT_EQ(Exchange(post).error, "Unsupported protocol") << location << " " << status;
+    }
   }
+  EXPECT_EQ(plain.Connections(), 0);
+}
+
+TEST_F(Http, ARedirectCarriesTheSecretToNoOtherHost) {
+  StandIn other;
+  const TemporaryFolder folder;
+  const auto bothAuthorities =
+      folder.Write("both.pem", ReadWhole(server.CaFile()) + ReadWhole(other.CaFile()));
+  other.Answer("/", {"elsewhere"});
+  server.Answer("/here", {"here"});
+  HttpRequest request{.url = server.Address() + "/moved?id=4&token=t0ken-_1",
+                      .caFile = bothAuthorities.string(),
+                      .secret = "t0ken-_1"};
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"/here?token=t0ken-_1", "here"},
+      {other.Address() + "/away?token=t0ken-_1", ""},
+      {other.Address() + "/away?token=%74%30ken-_1", ""},
+      {other.Address() + "/away?token=%74%30ken-_1#x", ""},
+      {"https://localhost:" + server.Address().substr(server.Address().rfind(':') + 1) + "/t0ken-_1", ""},
+      {other.Address() + "/away", "elsewhere"},
+  };
+  for (const auto& [location, body] : cases) {
+    server.Answer("/moved", {.status = 307, .location = location});
+    const HttpResponse response = Exchange(request);
+    EXPECT_EQ(response.body, body) << location;
+    if (body.empty())
+      EXPECT_EQ(response.error, "A redirect to another host would carry a secret") << location;
+  }
+  EXPECT_THAT(other.Requests(), testing::SizeIs(1));
 }
 
 TEST_F(Http, AFaultyReplyIsAFailureWithoutABody) {

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
 #include "engine/platform/data_folder.h"
 #include "engine/platform/settings.h"
 #include "tests/support/scoped_environment.h"
@@ -64,6 +69,35 @@ TEST_F(Storage, AFileIsReplacedWholeAndNeverWrittenInPlace) {
   ASSERT_TRUE(DataFolder::Write("picture", bytes));
   EXPECT_EQ(DataFolder::Read("picture"), bytes);
   EXPECT_EQ(folder.Read("old file"), "old");
+}
+
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".writing-")) names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+TEST_F(Storage, AWriteKilledHalfwayLeavesTheOldFileOrTheNewAndNothingAfterTheNextStart) {
+  const std::string big(8 << 20, 'n');
+  ASSERT_TRUE(DataFolder::Write("settings.yaml", "old"));
+  const pid_t writer = fork();
+  if (writer == 0) {
+    for (;;) DataFolder::Write("settings.yaml", big);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  // What the killed write left, for certain, and the file of a process that still runs.
+  folder.Write(fmt::format("data/.writing-{}", writer), "half");
+  folder.Write("data/.writing-1", "running");
+
+  DataFolder::Set(folder.Path() / "data");
+
+  EXPECT_THAT(Leftovers(folder.Path() / "data"), testing::ElementsAre(".writing-1"));
+  const auto kept = DataFolder::Read("settings.yaml");
+  EXPECT_TRUE(kept == "old" || kept == big);
 }
 
 TEST_F(Storage, NoNameLeadsOutOfTheFolder) {

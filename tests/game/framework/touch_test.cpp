@@ -148,6 +148,32 @@ TEST_F(Touching, OneOfOverlappingObjectsWins) {
   }
 }
 
+TEST_F(Touching, WhereRegionsOverlapTheDrawingUnderTheFingerWinsOverAClearCornerInFront) {
+  // Two discs one unit across, in squares that overlap.
+  const auto disc = [&](const std::string& name, const std::string& at) {
+    const auto object =
+        Spawn<TouchObject>("{at: " + at + ", scale: 10, Sprite: disc, Witness: {}, TouchObject: {}}");
+    object->GetNode().SetName(name);
+    object->SetTouchable(true);
+  };
+  disc("front", "[0, 0, -1]");
+  disc("back", "[0.7, 0, 0]");
+  const struct {
+    Vec2 point;
+    Words pressed;
+  } kCases[] = {{{0.46f, 0}, {"front down"}},        // on both: the front one
+                {{0.45f, 0.3f}, {"back down"}},      // near the front's ink, on the back's
+                {{0.48f, 0.48f}, {"back down"}},     // clear of the front's ink, near the back's
+                {{0.22f, 0.48f}, {"front down"}},    // near the front's, clear of the back's
+                {{-0.48f, 0.48f}, {"front down"}}};  // the front's clear corner, and nothing else there
+  for (const auto& [point, pressed] : kCases) {
+    Press(point);
+    EXPECT_EQ(Said(), pressed) << point.x << ", " << point.y;
+    Release(point);
+    Said();
+  }
+}
+
 TEST_F(Touching, OnlyTheOldestFingerCountsWithoutMultitouch) {
   Add("bell");
   Press({1.5f, 0}, 4);

@@ -1,6 +1,7 @@
 #include "service/core/build_config.h"
 
 #include "engine/content/value.h"
+#include "service/core/net/server_text.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/world.h"
 
@@ -22,9 +23,13 @@ TEST(BuildConfig, AFileChangesOnlyItsOwnKeys) {
 
 TEST(BuildConfig, AFaultNamesItsLineAndNeverTheToken) {
   const TemporaryFolder folder;
-  for (const std::string fault :
-       {"_URL_NOWHERE: a", "m_bannerIsUse: 3", "_WUBO_ADS_ACCOUNT_ID: four", "me_storeType: 9",
-        "_URL_TESSIL: http://in.the.clear", "accessToken: [secret]", "accessToken: secret&x"}) {
+  const std::string longAddress = "https://example.org/" + std::string(Wubo::SDK::Net::kLongestAddress, 'a');
+  for (const std::string& fault : std::vector<std::string>{
+           "_URL_NOWHERE: a", "m_bannerIsUse: 3", "_WUBO_ADS_ACCOUNT_ID: four", "me_storeType: 9",
+           "_URL_TESSIL: http://in.the.clear", "accessToken: [secret]", "accessToken: secret&x",
+           "_URL_EVENT: https://example.org/", "imageServer: http://example.org/",
+           "videoServer: file:///tmp/", "imageServer: " + longAddress, "caFile: /nowhere/authorities.pem",
+           "caFile: /tmp"}) {
     const auto file = folder.Write("mine.yaml", "m_isTesting: true\n" + fault);
     EXPECT_THAT([&] { BuildConfig::Current().Override(file); },
                 testing::ThrowsMessage<ContentError>(
@@ -32,6 +37,19 @@ TEST(BuildConfig, AFaultNamesItsLineAndNeverTheToken) {
         << fault;
   }
   EXPECT_THROW(BuildConfig::Current().Override(folder.Path() / "missing"), ContentError);
+}
+
+TEST(BuildConfig, AnEndlessFileIsReadOnlyToItsBound) {
+  const TemporaryFolder folder;
+  EXPECT_THAT(
+      [] { BuildConfig::Current().Override("/dev/zero"); },
+      testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero:1: the file is longer than 65536 bytes")));
+  const auto file = folder.Write("long.yaml", "m_isTesting: true\n#" + std::string(70'000, 'x') + "\n");
+  EXPECT_THAT([&] { BuildConfig::Current().Override(file); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("long.yaml:2:")));
+  const auto fits = folder.Write("fits.yaml", "m_isTesting: true\n#" + std::string(60'000, 'x') + "\n");
+  BuildConfig::Current().Override(fits);
+  EXPECT_TRUE(BuildConfig::Current().m_isTesting);
 }
 
 }  // namespace

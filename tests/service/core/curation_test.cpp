@@ -1,6 +1,10 @@
+#include "engine/platform/data_folder.h"
 #include "engine/platform/settings.h"
+#include "service/core/ads/loader_ad_unit.h"
 #include "service/core/net/json.h"
 #include "tests/service/core/core_fixture.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/stand_in/listener.h"
 #include "tools/stand_in/samples.h"
 
 namespace {
@@ -9,6 +13,7 @@ using namespace Wubo;
 using namespace Wubo::SDK::Ads;
 using namespace Wubo::SDK::Net;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -111,6 +116,40 @@ TEST_F(Curation, AConfigurationReachesTheStoreTheMainObjectAndTheListeners) {
 
   Init(R"({"C":{"CR":3}})");
   EXPECT_EQ(main->me_contentRating, EContentRating::_CHILDREN);
+}
+
+TEST_F(Curation, OnlyShortHttpsAddressesOfAServerAreKeptAndTheLogShowsLittleOfOthers) {
+  const Listener plain(Listener::Kind::Plain);
+  const TemporaryFolder data;
+  DataFolder::Set(data.Path());
+  Settings::Load();
+  Settings::SetString("mk_domenUrlVideo", plain.Address() + "/older/");
+  Start();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("the stored mk_domenUrlVideo")));
+
+  const std::string huge = "https://example.org/" + std::string(650'000, 'a');
+  Init(fmt::format(R"({{"G":{{"P":"{}/","V":"file:///tmp/","RD":"{}"}}}})", plain.Address(), huge));
+  const auto warnings = TakeWarnings();
+  Init(fmt::format(R"({{"G":{{"P":"{0}","V":"{0}","RD":"{0}"}}}})", huge));
+  const auto hugeWarnings = TakeWarnings();
+  const auto picture = LoaderAdUnit::_domenUrlImage() + "duck.png";
+  NetRequest::mi_this.As<INetRequestLoadResource>()->LoadTexture(picture, [](Sprite) {});
+  StepOnline(0.2f);
+
+  EXPECT_EQ(Stored()._domenUrlImage(), Config().imageServer);
+  EXPECT_EQ(Stored()._domenUrlVideo(), Config().videoServer);
+  EXPECT_EQ(LoaderAdUnit::_domenUrlImage(), Config().imageServer);
+  EXPECT_EQ(plain.Connections(), 0);
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("mk_domenUrlClick"), HasSubstr("mk_domenUrlImage"),
+                                    HasSubstr("mk_domenUrlVideo")));
+  EXPECT_THAT(hugeWarnings, SizeIs(3));
+  for (const auto& warning : hugeWarnings) EXPECT_LT(warning.size(), 400u) << warning.substr(0, 400);
+  EXPECT_LT(std::filesystem::file_size(data.Path() / "settings.yaml"), 2000u);
+
+  Init(R"({"G":{"P":"https://p/","V":"https://v/","RD":"https://r/"}})");
+  EXPECT_EQ(Stored()._domenUrlImage() + Stored()._domenUrlVideo() + Stored()._domenUrlClick(),
+            "https://p/https://v/https://r/");
+  DataFolder::Set({});
 }
 
 TEST_F(Curation, AReplyWithAnErrorChangesNoSettingButStillYieldsRules) {

@@ -1,7 +1,12 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/platform/screen.h"
 #include "tests/service/core/core_fixture.h"
 #include "tests/support/real_time.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/temporary_folder.h"
+#include "tools/stand_in/listener.h"
 #include "tools/stand_in/samples.h"
 
 namespace {
@@ -10,13 +15,21 @@ using namespace Wubo;
 using namespace Wubo::SDK::Net;
 using Fault = StandIn::Fault;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr auto kBanner = EAdUnitType::_BANNER;
 constexpr auto kHouse = EAdNetworkType::_CROSS_PROMOTION;
 const StandIn::Reply kServerError{"sorry", 500};
 const std::string kQuery = std::string("?id=4&token=") + StandIn::kAccessToken;
+
+std::string ReadWhole(const std::string& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
 
 std::string FormOf(const StandIn::Request& request) {
   std::string text;
@@ -180,6 +193,39 @@ TEST_F(Protocol, AnUntrustedServerIsToldNothing) {
   Start();
   EXPECT_THAT(RepliesToInit(), ElementsAre(""));
   EXPECT_THAT(servers.Requests(), IsEmpty());
+}
+
+TEST_F(Protocol, NothingFollowsARedirectIntoTheClearOrTheTokenToAnotherHost) {
+  const Listener plain(Listener::Kind::Plain);
+  StandIn other;
+  const TemporaryFolder folder;
+  Config().caFile =
+      folder.Write("both.pem", ReadWhole(servers.CaFile()) + ReadWhole(other.CaFile())).string();
+  const auto redirectTo = [&](const std::string& server) {
+    servers.AnswerWith("/", [server](const StandIn::Request& request) {
+      return StandIn::Reply{.status = 307, .location = server + request.target};
+    });
+  };
+  Start();
+  for (const std::string& server : {plain.Address(), other.Address()}) {
+    redirectTo(server);
+    NetRequest::HandsHakes(Keep(), main);
+    Requests().TessilInit(Keep(), EAdUnitType::_SELECT, "0,1", true, "hash");
+    Requests().SendSessionTime(26);
+    Requests().OnInstallRefferer("a=b");
+    Show(5);
+    Requests().CrashWarn("A", "Run", "", "that");
+    NetRequest::mi_this.As<INetRequestLoadResource>()->LoadVideo(servers.Address() + "/videos/v.mp4",
+                                                                 [](const auto&) {});
+    StepOnline(1);
+  }
+
+  // What carries no token may go to another host: the mirror's copy, and the video.
+  EXPECT_THAT(replies, ElementsAre("", "", "", "{}"));
+  EXPECT_EQ(plain.Connections(), 0);
+  std::vector<std::string> elsewhere;
+  for (const auto& request : other.Requests()) elsewhere.push_back(request.target);
+  EXPECT_THAT(elsewhere, testing::UnorderedElementsAre("/mirror/stat/init/0/4", "/videos/v.mp4"));
 }
 
 TEST_F(Protocol, AsShippedEveryRequestFailsWithoutTheNetwork) {

@@ -1,0 +1,218 @@
+#include "tests/driver/sight.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "game/framework/animation/object_size.h"
+#include "game/framework/buttons/buttons_controller.h"
+#include "game/framework/camera/camera_controller.h"
+#include "game/framework/levels/game_main_class.h"
+#include "game/framework/touch/touch_controller.h"
+#include "game/mall/map/camera.h"
+#include "game/mall/map/location.h"
+#include "game/mall/shopping/panel.h"
+#include "game/mall/shopping/panel_item.h"
+#include "service/views/kit/views_parent.h"
+#include "service/views/kit/wubo_views.h"
+
+namespace {
+
+/// What lies over the game.
+struct Cover {
+  std::string name;
+  Rect pixels;
+  Ref<Node> node;
+};
+
+Rect OnScreen(const Camera& camera, const Rect& world) {
+  const Vec2 a = camera.WorldToScreen(world.Min());
+  const Vec2 b = camera.WorldToScreen(world.Max());
+  return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+std::optional<Rect> BoundsOf(const std::vector<Ref<SpriteRenderer>>& sprites) {
+  std::optional<Rect> all;
+  for (const auto& sprite : sprites) {
+    if (!sprite->IsActiveAndEnabled() || sprite->Size().x <= 0) continue;
+    all = all ? all->Union(sprite->Bounds()) : sprite->Bounds();
+  }
+  return all;
+}
+
+std::vector<Cover> Covers(bool withBar) {
+  std::vector<Cover> covers;
+  for (const auto& buttons : World::FindAll<ButtonsController>()) {
+    for (const auto& button : buttons->GetNode().GetComponentsInChildren<ButtonGeneral>()) {
+      const auto touch = button->GetNode().GetComponent<TouchObject>();
+      const auto bounds = touch && touch->IsTouchable() ? touch->GetTouchBounds() : std::nullopt;
+      if (bounds) {
+        covers.push_back({fmt::format("the {} button", NameOf(button->_buttonType)),
+                          OnScreen(*touch->GetWatchCamera(), *bounds), &buttons->GetNode()});
+      }
+    }
+  }
+  // A panel with a card of its own.
+  for (const auto& panel : World::FindAll<UIPanel>()) {
+    auto& node = panel->GetNode();
+    const auto card = node.GetComponent<ObjectSize>();
+    const auto touch = node.GetComponentInChildren<TouchObject>();
+    if (card && touch && node.IsActiveInHierarchy()) {
+      covers.push_back({"the task panel", OnScreen(*touch->GetWatchCamera(), card->GetRect()), &node});
+    }
+  }
+  using namespace Wubo::SDK::UI;
+  if (withBar && ViewsParent::mi_this && WuboViews::mi_this) {
+    const auto& views = ViewsParent::mi_this.As<Component>()->GetNode();
+    for (const auto& collider : views.GetComponentsInChildren<Collider2D>()) {
+      if (collider->IsActiveAndEnabled())
+        covers.push_back(
+            {"the parents' bar", OnScreen(WuboViews::mi_this->camera(), collider->Bounds()), {}});
+    }
+  }
+  return covers;
+}
+
+bool IsPartOf(const Node& node, const std::vector<Cover>& covers) {
+  return std::ranges::any_of(covers,
+                             [&](const Cover& cover) { return cover.node && node.IsWithin(*cover.node); });
+}
+
+/// How long a thing has kept its place on the screen, by its path: what is coming or going, or passing by
+/// as the view pans, does not lie hidden.
+struct Stay {
+  Rect pixels;
+  std::int64_t since = 0;
+};
+WorldLocal<std::map<std::string, Stay>> stays;
+
+bool HasStayed(const std::string& what, const Rect& pixels) {
+  // What bobs or breathes where it stands stays.
+  const float kPixels = 0.03f * Screen::GameViewport().height;
+  constexpr std::int64_t kFrames = Time::kFramesPerSecond / 2;
+  Stay& stay = (*stays)[what];
+  if (Distance(stay.pixels.Min(), pixels.Min()) > kPixels ||
+      Distance(stay.pixels.Max(), pixels.Max()) > kPixels) {
+    stay = {pixels, Time::Frame()};
+  }
+  return Time::Frame() - stay.since >= kFrames;
+}
+
+/// On a map, which of the covers hide for good: those at an end of the strip that the view has reached.
+std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
+  const auto camera = Map_Camera::instance;
+  if (!camera || !camera->_border) return {};
+  const float x = CameraController::instance->TransformMain()->Position().x;
+  const Vec2 ends = camera->_border->BorderCam();
+  constexpr float kNear = 1e-3f;
+  const float middle = Screen::GameViewport().Center().x;
+  std::vector<Cover> atEnds;
+  for (const Cover& cover : covers) {
+    const bool isLeft = cover.pixels.Center().x < middle;
+    if (isLeft ? x <= ends.x + kNear : x >= ends.y - kNear) atEnds.push_back(cover);
+  }
+  return atEnds;
+}
+
+/// Points of the screen spread evenly over what a thing shows: the ink of its pictures, or all of its
+/// rectangle if it has none.
+std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
+                          const std::vector<Ref<SpriteRenderer>>& ink) {
+  constexpr int kSide = 20;
+  std::vector<Vec2> samples;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const Vec2 point = world.At({(column + 0.5f) / kSide * 2 - 1, (row + 0.5f) / kSide * 2 - 1});
+      const auto isOn = [&](const Ref<SpriteRenderer>& sprite) { return sprite->InkDistance(point) <= 0; };
+      if (ink.empty() || std::ranges::any_of(ink, isOn)) samples.push_back(camera.WorldToScreen(point));
+    }
+  }
+  return samples;
+}
+
+void Require(std::vector<std::string>& hidden, const std::string& what, const Rect& pixels,
+             const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount) {
+  if (samples.empty() || !HasStayed(what, pixels)) return;
+  const auto shareOf = [&](const auto& isHidden) {
+    return static_cast<float>(std::ranges::count_if(samples, isHidden)) / static_cast<float>(samples.size());
+  };
+  const Rect view = Screen::GameViewport();
+  // What lies wholly beyond the edge is not cut: the scripted children fail if they must reach it.
+  const float outside = shareOf([&](Vec2 pixel) { return !view.Contains(pixel); });
+  if (edgesCount && outside > Sight::kMostHidden && outside < 1) {
+    hidden.push_back(fmt::format("{} lies {:.0f} % outside the view", what, 100 * outside));
+  }
+  for (const Cover& cover : covers) {
+    const float under = shareOf([&](Vec2 pixel) { return cover.pixels.Contains(pixel); });
+    if (under > Sight::kMostHidden) {
+      hidden.push_back(fmt::format("{} lies {:.0f} % under {}", what, 100 * under, cover.name));
+    }
+  }
+}
+
+/// Its pictures that have an outline.
+std::vector<Ref<SpriteRenderer>> Outlined(std::vector<Ref<SpriteRenderer>> sprites) {
+  std::erase_if(sprites, [](const Ref<SpriteRenderer>& sprite) {
+    return !sprite->IsActiveAndEnabled() || !sprite->IsOutlined() || sprite->color.a < 0.5f;
+  });
+  return sprites;
+}
+
+/// Whether the level's panel lists tasks and all are done: then nothing more is needed there.
+bool IsAllDone() {
+  const auto tasks = World::FindAll<UIPanel_ItemTask>();
+  return !tasks.empty() && std::ranges::all_of(tasks, &UIPanel_ItemTask::IsTaskComplete);
+}
+
+}  // namespace
+
+std::vector<std::string> Sight::Find() {
+  std::vector<std::string> hidden;
+  if (!GameMainClass::instance || !TouchController::instance || IsAllDone()) return hidden;
+  const LEVEL_TYPE level = GameMainClass::instance->_levelCur;
+  const bool isMap = level == LEVEL_TYPE::Map || IsHallMap(level);
+  const bool edgesCount = !isMap;
+  // The parents' bar is the menu's; elsewhere the service layer's views stop the game while they show.
+  const auto all = Covers(level == LEVEL_TYPE::Menu);
+  const auto covers = isMap ? AtTheEnds(all) : all;
+  const Rect view = Screen::GameViewport();
+
+  for (const auto& object : TouchController::instance->Objects()) {
+    // What a finger carries is where the child wants it.
+    if (!object || !object->IsTouchable() || object->IsHeld() ||
+        object->_touchObjectTag == TOUCH_OBJECT_TAG::levelcomplete || IsPartOf(object->GetNode(), covers)) {
+      continue;
+    }
+    const auto pictures = Outlined(object->GetPictures());
+    const auto world = pictures.empty() ? object->GetTouchBounds() : BoundsOf(pictures);
+    if (!world) continue;
+    const Camera& camera = *object->GetWatchCamera();
+    const Rect pixels = OnScreen(camera, *world);
+    // A floor, a wall or a map to pan: not a thing to find.
+    if (pictures.empty() && (pixels.width > view.width / 2 || pixels.height > view.height / 2)) continue;
+    Require(hidden, object->GetNode().Path(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
+  }
+
+  for (const auto& location : World::FindAll<Map_Location>()) {
+    const auto button =
+        location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
+    if (!button || !button->IsTouchable()) continue;
+    for (const char* part : {"sign", "badge", "door"}) {
+      const auto node = location->GetNode().Find(part);
+      const auto pictures =
+          node ? Outlined(node->GetComponentsInChildren<SpriteRenderer>()) : decltype(Outlined({})){};
+      const auto world = BoundsOf(pictures);
+      if (!world) continue;
+      const Camera& camera = *button->GetWatchCamera();
+      Require(hidden, node->Path(), OnScreen(camera, *world), Samples(camera, *world, pictures), covers,
+              edgesCount);
+    }
+  }
+  return hidden;
+}

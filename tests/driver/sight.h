@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// Whether what a child must see or touch is in sight: no touchable thing, and no sign or door of a map,
+/// lies more than a tenth under the interface buttons, the task panel, the parents' bar, or beyond the
+/// edge of the view, while it can be touched and keeps its place. On the maps, whose view pans, only the
+/// interface counts, and only at the ends of the strip, where the view can go no further.
+class Sight {
+ public:
+  /// A share of a thing's area.
+  static constexpr float kMostHidden = 0.1f;
+
+  /// What it finds hidden now, each said in a line.
+  static std::vector<std::string> Find();
+};
