@@ -15,7 +15,6 @@
 #include "engine/platform/step_clock.h"
 #include "engine/platform/x11_errors.h"
 #include "engine/render/painter.h"
-#include "engine/render/rasteriser_paths.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -33,7 +32,6 @@ struct Video {
     TolerateX11Errors();
     SDL_setenv("LIBGL_DEBUG", "quiet", false);
     SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
-    ChooseRasteriserPaths();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -4,18 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/render/rasteriser_paths.h"
-
-namespace {
-
-EGLDisplay OpenDisplay() {
-  ChooseRasteriserPaths();
-  return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-}
-
-}  // namespace
-
-OffscreenContext::OffscreenContext() : _display(OpenDisplay()) {
+OffscreenContext::OffscreenContext()
+    : _display(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) {
   constexpr EGLint kAttributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (eglInitialize(_display, nullptr, nullptr)) {
     _context = eglCreateContext(_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes);
