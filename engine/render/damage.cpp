@@ -95,6 +95,18 @@ std::vector<PixelBox> Damage::Update(std::span<const Piece> pieces, const PixelB
   }
   _kept.assign(pieces.begin(), pieces.end());
   changed = Joined(std::move(changed), kMostBoxes);
+  // No tile is drawn twice: the rasteriser might draw it otherwise with twice as much in it.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t a = 0; a < changed.size() && !joined; ++a) {
+      for (std::size_t b = a + 1; b < changed.size() && !joined; ++b) {
+        if (!changed[a].Overlaps(changed[b])) continue;
+        changed[a] = changed[a].Union(changed[b]);
+        changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
+        joined = true;
+      }
+    }
+  }
   for (PixelBox& box : changed) box = box.Intersection(screen);
   return changed;
 }
