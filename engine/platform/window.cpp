@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
@@ -112,8 +113,11 @@ class Window::Native {
         continue;
       }
       for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
-      _painter.Paint();
-      SDL_GL_SwapWindow(_window.get());
+      // A picture that has not changed is not shown again.
+      if (_painter.Paint().pixels > 0 || std::exchange(_isExposed, false)) {
+        _painter.Show();
+        SDL_GL_SwapWindow(_window.get());
+      }
     }
     return *Application::ExitStatus();
   }
@@ -145,6 +149,9 @@ class Window::Native {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         return Screen::Resize(PixelSize().x, PixelSize().y);
+      case SDL_WINDOWEVENT_EXPOSED:
+        _isExposed = true;
+        return;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
         return Application::SetPaused(true);
@@ -246,6 +253,8 @@ class Window::Native {
   bool _mouseIsDown = false;
   /// Where the window was before it filled the screen; empty while it is a window.
   std::optional<SDL_Rect> _windowed;
+  /// Whether the system has lost what the window showed.
+  bool _isExposed = true;
 };
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}

@@ -13,6 +13,8 @@ constexpr int kPageSide = 1024;
 /// Anything larger has a texture to itself.
 constexpr int kMaxPackedSide = 512;
 
+std::uint64_t lastSerial = 0;
+
 /// Shelves come in few heights, so that rasters of about one height share them.
 int ShelfHeight(int height) {
   const int step = height <= 64 ? 16 : height <= 256 ? 32 : 128;
@@ -101,6 +103,7 @@ Atlas::Region Atlas::Add(const Raster& raster) {
   return {page.texture.Name(),
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
            raster.Height() * v},
+          ++lastSerial,
           std::make_shared<Place>(shelf, left, width)};
 }
 

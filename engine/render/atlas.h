@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Atlas {
   struct Region {
     unsigned texture = 0;
     Rect uv;  ///< Starts at the raster's top left corner.
+    /// Different for every raster that the atlas has taken, even where one takes the place of another.
+    std::uint64_t serial = 0;
     std::shared_ptr<const void> lease;
   };
 

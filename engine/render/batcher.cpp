@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/render/shaders.h"
 
@@ -108,14 +111,50 @@ bool IsLargeAndSolid(std::span<const DrawList::Quad> quads, const Batcher::Targe
          kMinUnblendedShare * target.viewport.width * target.viewport.height;
 }
 
-void Scissor(const DrawList::Clipping& clipping, const Batcher::Target& target) {
+/// Whether the quad is a rectangle upright on the screen, and so fills the box around it.
+bool IsUpright(const DrawList::Quad& quad, const Affine& worldToPixels) {
+  constexpr float kTolerance = 0.001f;
+  for (std::size_t corner = 0; corner < quad.size(); ++corner) {
+    const Vec2 a = worldToPixels.Apply(quad[corner].position);
+    const Vec2 b = worldToPixels.Apply(quad[(corner + 1) % quad.size()].position);
+    if (std::abs(a.x - b.x) > kTolerance && std::abs(a.y - b.y) > kTolerance) return false;
+  }
+  return true;
+}
+
+PixelBox ScissorOf(const DrawList::Clipping& clipping, const Batcher::Target& target) {
   Rect pixels = target.viewport;
   if (clipping.rect) pixels = Intersection(pixels, target.worldToPixels.Apply(*clipping.rect));
-  const long left = std::lround(pixels.x);
-  const long bottom = std::lround(pixels.y);
-  glScissor(left, bottom, std::lround(pixels.x + pixels.width) - left,
-            std::lround(pixels.y + pixels.height) - bottom);
+  return {static_cast<int>(std::lround(pixels.x)), static_cast<int>(std::lround(pixels.y)),
+          static_cast<int>(std::lround(pixels.x + pixels.width)),
+          static_cast<int>(std::lround(pixels.y + pixels.height))};
 }
+
+/// Gathers everything that goes into a piece's pixels.
+class Look {
+ public:
+  template <class T>
+  Look& Add(const T& value) {
+    static_assert(std::has_unique_object_representations_v<T> || std::is_floating_point_v<T>);
+    return AddBytes(&value, sizeof value);
+  }
+  Look& Add(const Rect& rect) { return Add(rect.x).Add(rect.y).Add(rect.width).Add(rect.height); }
+  Look& Add(Vec2 vector) { return Add(vector.x).Add(vector.y); }
+  Look& Add(const Affine& transform) {
+    return Add(transform.xAxis).Add(transform.yAxis).Add(transform.origin);
+  }
+  Look& Add(const Color& color) { return Add(color.r).Add(color.g).Add(color.b).Add(color.a); }
+  Look& Add(const PixelBox& box) { return Add(box.left).Add(box.bottom).Add(box.right).Add(box.top); }
+  Look& AddBytes(const void* bytes, std::size_t size) {
+    const std::size_t part = std::hash<std::string_view>{}({static_cast<const char*>(bytes), size});
+    _hash = (_hash ^ part) * 0x100000001b3 + 0x9e3779b97f4a7c15;
+    return *this;
+  }
+  std::uint64_t Hash() const { return _hash; }
+
+ private:
+  std::uint64_t _hash = 0xcbf29ce484222325;
+};
 
 void SetInverse(GLint uniform, const Affine& transform) {
   const auto [x, y, origin] = transform.Inverse().value_or(Affine{});
@@ -126,6 +165,8 @@ void SetInverse(GLint uniform, const Affine& transform) {
 }  // namespace
 
 Batcher::Batcher(TextureCache& textures) : _textures(textures), _plain(kVertexShader, kPlainShader) {
+  constexpr std::uint32_t kWhite = 0xffffffff;
+  _white.Write(0, 0, 1, 1, &kWhite);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
   const auto describe = [](GLuint location, int floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
@@ -138,7 +179,33 @@ Batcher::Batcher(TextureCache& textures) : _textures(textures), _plain(kVertexSh
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-int Batcher::Draw(const DrawList& list, const Target& target) {
+void Batcher::Begin() {
+  _vertices.clear();
+  _batches.clear();
+  _pieces.clear();
+  _spans.clear();
+  _leases.clear();
+  _cameras = 0;
+}
+
+void Batcher::Fill(const Rect& pixels, const Color& color) {
+  const int left = static_cast<int>(pixels.x);
+  const int bottom = static_cast<int>(pixels.y);
+  const PixelBox box{left, bottom, left + static_cast<int>(pixels.width),
+                     bottom + static_cast<int>(pixels.height)};
+  // A quad rather than a clear: a software rasteriser clears part of a picture otherwise than all of it, and
+  // takes other paths through what is drawn over it.
+  const Span span{static_cast<int>(_vertices.size()), 6};
+  const Color opaque = Premultiplied({color.r, color.g, color.b, 1});
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+    _vertices.push_back({corner, {0.5f, 0.5f}, opaque});
+  const Rect viewport{static_cast<float>(box.left), static_cast<float>(box.bottom),
+                      static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
+  AddPiece({.texture = _white.Name(), .camera = -1, .viewport = viewport, .scissor = box},
+           Look().Add(opaque).Add(box).Hash(), box, span);
+}
+
+void Batcher::Add(const DrawList& list, const Target& target) {
   for (const DrawList::Mesh& mesh : list.Meshes()) {
     _textures.Request(mesh.art, ScaleOf(mesh, target));
     if (const auto& mask = mesh.clipping.mask) _textures.Request(mask->art, ScaleOf(*mask, target));
@@ -146,21 +213,29 @@ int Batcher::Draw(const DrawList& list, const Target& target) {
   for (const auto& [art, unitsPerPixel] : list.Wanted()) {
     _textures.Request(art, unitsPerPixel * Magnification(target.worldToPixels));
   }
-  _vertices.clear();
-  _batches.clear();
+  ++_cameras;
   for (const DrawList::Mesh& mesh : list.Meshes()) Append(list, mesh, target);
+}
 
+int Batcher::Draw(std::span<const PixelBox> boxes) {
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-  glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
-  for (const Batch& batch : _batches) Submit(batch, target);
+  glEnable(GL_SCISSOR_TEST);
+  int drawCalls = 0;
+  for (const PixelBox& box : boxes) {
+    for (const Batch& batch : _batches) {
+      if (!batch.bounds.Overlaps(box)) continue;
+      Submit(batch, box);
+      ++drawCalls;
+    }
+  }
   glDisable(GL_SCISSOR_TEST);
-  return _batches.size();
+  return drawCalls;
 }
 
 void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target) {
   const auto [region, isOpaque] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.patience);
-  if (!region) return;
   const auto quads = list.QuadsOf(mesh);
+  if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
     return;
@@ -176,33 +251,106 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
 
 void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
                      const Atlas::Region& region, bool isOpaque, const Target& target) {
-  const bool blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target);
-  const auto joins = [&](const Batch& last) {
-    return last.texture == region.texture && last.blends == blends && !hasEffects && !last.hasEffects &&
-           last.mesh->clipping.rect == mesh.clipping.rect;
-  };
-  if (_batches.empty() || !joins(_batches.back())) {
-    _batches.push_back({&mesh, region.texture, blends, hasEffects, static_cast<int>(_vertices.size())});
+  Batch batch{.texture = region.texture,
+              .blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target),
+              .hasEffects = hasEffects,
+              .camera = _cameras,
+              .viewport = target.viewport,
+              .worldToPixels = target.worldToPixels,
+              .scissor = ScissorOf(mesh.clipping, target)};
+  Look look;
+  look.Add(batch.texture).Add(region.serial).Add(batch.blends).Add(batch.viewport).Add(batch.scissor);
+  if (hasEffects) {
+    look.Add(batch.worldToPixels);
+    if (const auto& effect = mesh.effect) {
+      const Material& material = effect->material;
+      look.Add(material.cornerRadius)
+          .Add(material.roundTopLeft)
+          .Add(material.roundTopRight)
+          .Add(material.roundBottomRight)
+          .Add(material.roundBottomLeft)
+          .Add(material.outlineThickness)
+          .Add(material.outlineColor)
+          .Add(material.saturation)
+          .Add(effect->shape)
+          .Add(effect->shapeToWorld);
+      batch.effect = effect;
+    }
+    if (const auto& mask = mesh.clipping.mask) {
+      if (const auto* maskRegion = _textures.Get(mask->art, ScaleOf(*mask, target), target.patience).region) {
+        batch.mask = mask;
+        batch.maskRegion = *maskRegion;
+        look.Add(maskRegion->serial).Add(maskRegion->texture).Add(mask->source).Add(mask->sourceToWorld);
+      }
+    }
   }
 
+  _leases.push_back(region.lease);
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
   const Affine toUv = ArtToUv(*mesh.art, region.uv);
+  const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size()) * 6};
+  Vec2 lowest = target.worldToPixels.Apply(quads.front()[0].position);
+  Vec2 highest = lowest;
   for (const DrawList::Quad& quad : quads) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
       const auto& [position, source, color] = quad[corner];
       _vertices.push_back({toClip.Apply(position), toUv.Apply(source), Premultiplied(color)});
     }
+    for (const auto& vertex : quad) {
+      const Vec2 pixel = target.worldToPixels.Apply(vertex.position);
+      lowest = Lower(lowest, pixel);
+      highest = Upper(highest, pixel);
+    }
   }
-  _batches.back().vertexCount = _vertices.size() - _batches.back().firstVertex;
+  look.AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex));
+  // An opaque picture over all of the fill just before it hides it: that is not drawn at all.
+  if (!batch.blends && quads.size() == 1 && !_batches.empty() && _batches.back().camera < 0) {
+    const PixelBox& fill = _batches.back().scissor;
+    if (IsUpright(quads.front(), target.worldToPixels) && batch.scissor.Intersection(fill) == fill &&
+        lowest.x <= fill.left && lowest.y <= fill.bottom && highest.x >= fill.right &&
+        highest.y >= fill.top) {
+      _batches.pop_back();
+      _pieces.pop_back();
+      _spans.pop_back();
+    }
+  }
+  // A pixel is drawn where its middle is covered; one more on every side leaves room for rounding.
+  const PixelBox bounds =
+      PixelBox{static_cast<int>(std::floor(lowest.x)) - 1, static_cast<int>(std::floor(lowest.y)) - 1,
+               static_cast<int>(std::ceil(highest.x)) + 1, static_cast<int>(std::ceil(highest.y)) + 1}
+          .Intersection(batch.scissor);
+  AddPiece(std::move(batch), look.Hash(), bounds, span);
 }
 
-void Batcher::Submit(const Batch& batch, const Target& target) {
-  batch.hasEffects ? UseEffects(*batch.mesh, target) : _plain.Use();
-  Scissor(batch.mesh->clipping, target);
-  (batch.mesh->clipping.rect ? glEnable : glDisable)(GL_SCISSOR_TEST);
+void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices) {
+  const auto joins = [&](const Batch& last) {
+    return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
+           !batch.hasEffects && !last.hasEffects && last.camera == batch.camera &&
+           last.scissor == batch.scissor;
+  };
+  if (_batches.empty() || !joins(_batches.back())) {
+    batch.firstPiece = static_cast<int>(_pieces.size());
+    _batches.push_back(std::move(batch));
+  }
+  Batch& last = _batches.back();
+  ++last.pieceCount;
+  last.bounds = last.bounds.Union(bounds);
+  _pieces.push_back({look, bounds});
+  _spans.push_back(vertices);
+}
+
+void Batcher::Submit(const Batch& batch, const PixelBox& box) {
+  const PixelBox scissor = batch.scissor.Intersection(box);
+  glScissor(scissor.left, scissor.bottom, scissor.right - scissor.left, scissor.top - scissor.bottom);
+  batch.hasEffects ? UseEffects(batch) : _plain.Use();
+  glViewport(batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height);
   (batch.blends ? glEnable : glDisable)(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
-  glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+  // All of it, even where only a few of its pieces reach into the box: a software rasteriser looks at the
+  // whole call to choose how it draws.
+  const Span& first = _spans[batch.firstPiece];
+  const Span& last = _spans[batch.firstPiece + batch.pieceCount - 1];
+  glDrawArrays(GL_TRIANGLES, first.first, last.first + last.count - first.first);
 }
 
 const GlProgram& Batcher::Effects(int features) {
@@ -217,20 +365,19 @@ const GlProgram& Batcher::Effects(int features) {
   return *program;
 }
 
-void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
-  const Material material = mesh.effect ? mesh.effect->material : Material{};
+void Batcher::UseEffects(const Batch& batch) {
+  const Material material = batch.effect ? batch.effect->material : Material{};
   const bool isShaped = material.cornerRadius > 0 || material.outlineThickness > 0;
-  const auto& mask = mesh.clipping.mask;
-  const Atlas::Region* region =
-      mask ? _textures.Get(mask->art, ScaleOf(*mask, target), target.patience).region : nullptr;
+  const auto& mask = batch.mask;
+  const Atlas::Region* region = batch.maskRegion ? &*batch.maskRegion : nullptr;
   const GlProgram& effects = Effects((material.saturation != 1 ? kDesaturated : 0) |
                                      (isShaped ? kShaped : 0) | (region ? kMasked : 0));
   effects.Use();
   glUniform1f(effects.Uniform("saturation"), material.saturation);
   if (isShaped) {
-    const Rect& shape = mesh.effect->shape;
+    const Rect& shape = batch.effect->shape;
     const Affine toPixels =
-        target.worldToPixels * mesh.effect->shapeToWorld * Affine{.origin = shape.Center()};
+        batch.worldToPixels * batch.effect->shapeToWorld * Affine{.origin = shape.Center()};
     const float radius = material.cornerRadius;
     const Color outline = Premultiplied(material.outlineColor);
     SetInverse(effects.Uniform("pixelToShape"), toPixels);
@@ -245,7 +392,7 @@ void Batcher::UseEffects(const DrawList::Mesh& mesh, const Target& target) {
   if (region) {
     const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
     const Affine unitToUv = ArtToUv(*mask->art, region->uv) * unitToSource;
-    SetInverse(effects.Uniform("pixelToMask"), target.worldToPixels * mask->sourceToWorld * unitToSource);
+    SetInverse(effects.Uniform("pixelToMask"), batch.worldToPixels * mask->sourceToWorld * unitToSource);
     glUniform4f(effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
                 unitToUv.yAxis.y);
     glUniform1i(effects.Uniform("mask"), kMaskUnit);

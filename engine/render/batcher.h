@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/texture_cache.h"
 
-/// Turns a draw list into as few GL draw calls as its order allows.
+/// Turns the draw lists of a frame into as few GL draw calls as their order allows, and draws all of the
+/// frame or only some of its pixels.
 class Batcher {
  public:
   /// Where a list goes, in pixels from the framebuffer's lower left corner.
@@ -20,8 +22,16 @@ class Batcher {
 
   explicit Batcher(TextureCache& textures);
 
-  /// Returns the number of draw calls.
-  int Draw(const DrawList& list, const Target& target);
+  /// Starts a frame.
+  void Begin();
+  /// Paints the pixels, under what comes after.
+  void Fill(const Rect& pixels, const Color& color);
+  /// Adds what a camera shows, over what came before.
+  void Add(const DrawList& list, const Target& target);
+  /// What the frame draws, back to front.
+  const std::vector<Piece>& Pieces() const { return _pieces; }
+  /// Draws these pixels of the frame, and returns the number of draw calls.
+  int Draw(std::span<const PixelBox> boxes);
 
  private:
   struct Vertex {
@@ -30,20 +40,35 @@ class Batcher {
     Color color;  ///< Premultiplied.
   };
 
+  /// Draw calls that follow one another and differ only in their pixels.
   struct Batch {
-    const DrawList::Mesh* mesh;  ///< The first one; the others are clipped alike.
-    GLuint texture;
-    bool blends;
-    bool hasEffects;
-    int firstVertex;
-    int vertexCount = 0;
+    GLuint texture = 0;
+    bool blends = false;
+    bool hasEffects = false;
+    int camera = 0;  ///< Below 0 for a fill.
+    Rect viewport;
+    Affine worldToPixels;
+    PixelBox scissor;
+    std::optional<DrawList::Effect> effect;
+    std::optional<DrawList::Mask> mask;
+    std::optional<Atlas::Region> maskRegion;
+    int firstPiece = 0;
+    int pieceCount = 0;
+    PixelBox bounds;
+  };
+
+  /// The vertices of a piece.
+  struct Span {
+    int first = 0;
+    int count = 0;
   };
 
   void Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target);
   void Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
               const Atlas::Region& region, bool isOpaque, const Target& target);
-  void Submit(const Batch& batch, const Target& target);
-  void UseEffects(const DrawList::Mesh& mesh, const Target& target);
+  void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices);
+  void Submit(const Batch& batch, const PixelBox& box);
+  void UseEffects(const Batch& batch);
   /// Built when first wanted. `features` are the bits of `Feature` in `batcher.cpp`.
   const GlProgram& Effects(int features);
 
@@ -51,6 +76,12 @@ class Batcher {
   GlProgram _plain;
   std::array<std::unique_ptr<GlProgram>, 8> _effects;
   GlBuffer _buffer;
+  GlTexture _white{1, 1};
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
+  std::vector<Piece> _pieces;
+  std::vector<Span> _spans;  ///< One for each piece.
+  /// The places of the frame's textures, which nothing else takes until the next frame.
+  std::vector<std::shared_ptr<const void>> _leases;
+  int _cameras = 0;
 };

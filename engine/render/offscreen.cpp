@@ -11,25 +11,22 @@ namespace {
 /// A framebuffer that follows the screen's size, and what draws into it.
 class Easel {
  public:
-  Offscreen::Frame Draw(Painter::Mode mode) {
-    if (!_canvas || _size != Screen::Size()) {
-      _size = Screen::Size();
-      _canvas.emplace(Screen::Width(), Screen::Height());
-      glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _canvas->Name(), 0);
-    }
+  Offscreen::Frame Draw(Painter::Mode mode, bool whole = false) {
     Painter& painter = mode == Painter::Mode::Still ? _still : _live;
     const int waited = painter.TextureWaits();
-    const int drawCalls = painter.Paint();
+    const Painter::Frame frame = painter.Paint(whole);
     glFinish();
-    return {drawCalls, painter.TextureWaits() - waited, painter.TextureCount()};
+    return {frame.drawCalls, painter.TextureWaits() - waited, painter.TextureCount(), frame.pixels};
+  }
+
+  /// The window's picture as it was last drawn, drawn again whole.
+  void DrawAgainWhole() {
+    _live.PaintAgainWhole();
+    glFinish();
   }
 
  private:
   OffscreenContext _context;
-  GlFramebuffer _framebuffer;
-  std::optional<GlTexture> _canvas;
-  Vec2 _size;
   Painter _still{Painter::Mode::Still};
   Painter _live{Painter::Mode::RealTime};
 };
@@ -56,6 +53,8 @@ int Offscreen::Draw() { return TheEasel().Draw(Painter::Mode::Still).drawCalls; 
 
 Offscreen::Frame Offscreen::DrawAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime); }
 
+Offscreen::Frame Offscreen::DrawWholeAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime, true); }
+
 Bitmap Offscreen::Capture() {
   Draw();
   return ReadBack();
@@ -64,6 +63,13 @@ Bitmap Offscreen::Capture() {
 Bitmap Offscreen::CaptureAsWindow() {
   DrawAsWindow();
   return ReadBack();
+}
+
+Offscreen::Pair Offscreen::CaptureBothWays() {
+  Pair pair{.frame = DrawAsWindow(), .kept = ReadBack()};
+  TheEasel().DrawAgainWhole();
+  pair.whole = ReadBack();
+  return pair;
 }
 
 void Offscreen::Save(const std::filesystem::path& file) {

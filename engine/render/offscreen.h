@@ -18,14 +18,26 @@ struct Frame {
   int textureWaits = 0;
   /// The artworks that have a texture, or one on the way.
   int textures = 0;
+  /// That were drawn again; a window keeps the others from the frame before.
+  long pixels = 0;
 };
 /// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
 /// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.
 Frame DrawAsWindow();
+/// The same, but every pixel is drawn again.
+Frame DrawWholeAsWindow();
 /// Draws, and reads the picture back.
 Bitmap Capture();
 /// Draws one frame as a window does, and reads it back.
 Bitmap CaptureAsWindow();
+/// A frame drawn as a window draws it, where only what has changed is drawn again, and the same frame drawn
+/// whole.
+struct Pair {
+  Frame frame;
+  Bitmap kept;
+  Bitmap whole;
+};
+Pair CaptureBothWays();
 /// Draws into a PNG file, making its folder if need be. Throws if it cannot be written.
 void Save(const std::filesystem::path& file);
 

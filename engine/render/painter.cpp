@@ -18,14 +18,6 @@ Rect WholePixels(const Rect& rect) {
                        {std::round(rect.Right()), std::round(rect.Top())});
 }
 
-void Fill(const Rect& pixels, const Color& color) {
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
-  glClearColor(color.r, color.g, color.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
-}
-
 DrawList::Clipping ClippingOf(const Renderer& renderer) {
   DrawList::Clipping clipping;
   const auto clipTo = [&](const Rect& rect) {
@@ -51,7 +43,23 @@ DrawList::Clipping ClippingOf(const Renderer& renderer) {
 
 Painter::Painter(Mode mode) : _mode(mode), _textures(mode == Mode::RealTime ? kKeptFrames : kKeptStills) {}
 
-int Painter::Paint() {
+Painter::Picture::Picture(Vec2 size)
+    : _size(size), _texture(static_cast<int>(size.x), static_cast<int>(size.y)) {
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+}
+
+bool Painter::Prepare(std::optional<Picture>& picture) {
+  const bool isNew = !picture || picture->Size() != Screen::Size();
+  if (isNew) {
+    picture.reset();
+    picture.emplace(Screen::Size());
+  }
+  picture->Bind();
+  return isNew;
+}
+
+Painter::Frame Painter::Paint(bool whole) {
   _viewsBefore.swap(_views);
   Survey();
   // A camera that has just begun to film shows a new scene, and a page that has just opened its own
@@ -63,11 +71,49 @@ int Painter::Paint() {
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
   _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
-  Fill(Rect::Between({}, Screen::Size()), kBarColor);
-  int drawCalls = 0;
-  for (const Camera* camera : _cameras) drawCalls += Paint(*camera);
+  _batcher.Begin();
+  FillBars();
+  for (const Camera* camera : _cameras) Add(*camera);
+
+  const bool isNew = Prepare(_picture);
+  const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
+  const std::vector<PixelBox> changed =
+      _damage.Update(_batcher.Pieces(), screen, isNew || whole || _mode == Mode::Still);
+  Frame frame{.drawCalls = _batcher.Draw(changed)};
+  for (const PixelBox& box : changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
-  return drawCalls;
+  return frame;
+}
+
+void Painter::PaintAgainWhole() {
+  Prepare(_check);
+  const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
+  _batcher.Draw(std::span(&screen, 1));
+}
+
+void Painter::Show() const {
+  if (!_picture) return;
+  const auto width = static_cast<GLint>(_picture->Size().x);
+  const auto height = static_cast<GLint>(_picture->Size().y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->Framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  _picture->Bind();
+}
+
+/// Where a camera of the game's view fills it, the bars are only around it.
+void Painter::FillBars() {
+  const Rect screen = Rect::Between({}, Screen::Size());
+  const bool isViewFilled = std::ranges::any_of(
+      _cameras, [](const Camera* camera) { return camera->background && !camera->wholeWindow; });
+  if (!isViewFilled) return _batcher.Fill(screen, kBarColor);
+  const Rect view = WholePixels(Screen::GameViewport());
+  for (const Rect& bar : {Rect::Between(screen.Min(), {view.Left(), screen.Top()}),
+                          Rect::Between({view.Right(), screen.Bottom()}, screen.Max()),
+                          Rect::Between({view.Left(), screen.Bottom()}, {view.Right(), view.Bottom()}),
+                          Rect::Between({view.Left(), view.Top()}, {view.Right(), screen.Top()})}) {
+    if (bar.width > 0 && bar.height > 0) _batcher.Fill(bar, kBarColor);
+  }
 }
 
 void Painter::Survey() {
@@ -111,9 +157,9 @@ void Painter::Prefetch() {
   }
 }
 
-int Painter::Paint(const Camera& camera) {
+void Painter::Add(const Camera& camera) {
   const Rect viewport = WholePixels(camera.Viewport());
-  if (camera.background) Fill(viewport, *camera.background);
+  if (camera.background) _batcher.Fill(viewport, *camera.background);
 
   if (_patience == TextureCache::Patience::None) {
     _list.Reset(camera.ViewBounds(), [this](const ArtworkPtr& art) { return _textures.HasTexture(art); });
@@ -131,5 +177,5 @@ int Painter::Paint(const Camera& camera) {
       renderer->draw(_list);
     });
   }
-  return _batcher.Draw(_list, {viewport, camera.WorldToScreenMatrix(), _patience});
+  _batcher.Add(_list, {viewport, camera.WorldToScreenMatrix(), _patience});
 }

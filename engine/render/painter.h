@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
-/// Draws the world into the current GL framebuffer, which is as large as the screen.
+/// Draws the world into a picture of its own, as large as the screen, which it keeps from frame to frame and
+/// changes only where the world looks different.
 class Painter {
  public:
   enum class Mode {
@@ -17,10 +19,21 @@ class Painter {
     Still,
   };
 
+  struct Frame {
+    int drawCalls = 0;
+    /// That were drawn again; none if the picture has not changed.
+    long pixels = 0;
+  };
+
   explicit Painter(Mode mode);
 
-  /// Returns the number of draw calls.
-  int Paint();
+  /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
+  Frame Paint(bool whole = false);
+  /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
+  /// bound: the two must be alike.
+  void PaintAgainWhole();
+  /// Copies the picture into the framebuffer that a window shows.
+  void Show() const;
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
   int TextureCount() const { return _textures.Count(); }
@@ -31,14 +44,33 @@ class Painter {
     const Renderer* renderer;
   };
 
+  /// A framebuffer as large as the screen.
+  class Picture {
+   public:
+    explicit Picture(Vec2 size);
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name()); }
+    Vec2 Size() const { return _size; }
+    GLuint Framebuffer() const { return _framebuffer.Name(); }
+
+   private:
+    Vec2 _size;
+    GlTexture _texture;
+    GlFramebuffer _framebuffer;
+  };
+
   void Survey();
+  void FillBars();
   void Prefetch();
-  int Paint(const Camera& camera);
+  void Add(const Camera& camera);
+  /// Made anew if the screen's size has changed; returns whether it was.
+  static bool Prepare(std::optional<Picture>& picture);
 
   Mode _mode;
   TextureCache _textures;
   Batcher _batcher{_textures};
   DrawList _list;
+  Damage _damage;
+  std::optional<Picture> _picture, _check;
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
   std::vector<const Sheet*> _sheets;

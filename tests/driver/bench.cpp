@@ -29,6 +29,13 @@ double Milliseconds(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The processor time of all the process's threads.
+double CpuMilliseconds() {
+  timespec spent{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+}
+
 double Mean(const std::vector<double>& samples) {
   return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
 }
@@ -63,8 +70,33 @@ void BenchBusyScene() {
   fmt::print("engine step_ms={:.3f}\n", Mean(steps));
 }
 
-/// Every frame of play is drawn as a window draws it, so that the textures are rasterised ahead as there.
+/// What drawing frames as a window draws them took.
+struct Drawing {
+  void Draw() {
+    const double cpuBefore = CpuMilliseconds();
+    milliseconds.push_back(Milliseconds([&] {
+      const Offscreen::Frame frame = Offscreen::DrawAsWindow();
+      drawCalls = std::max(drawCalls, frame.drawCalls);
+      heldFrames += frame.textureWaits > 0 ? 1 : 0;
+      skippedFrames += frame.pixels == 0 ? 1 : 0;
+      pixels += static_cast<double>(frame.pixels);
+    }));
+    cpu += CpuMilliseconds() - cpuBefore;
+  }
+  double Frames() const { return static_cast<double>(milliseconds.size()); }
+
+  std::vector<double> milliseconds;
+  double cpu = 0;  ///< Of all threads.
+  double pixels = 0;
+  int drawCalls = 0;
+  int heldFrames = 0;
+  int skippedFrames = 0;
+};
+
+/// Every frame is drawn as a window draws it, so that the textures are rasterised ahead as there: first for
+/// some seconds with the level left alone, then while the scripted child plays it.
 void BenchLevel(LEVEL_TYPE level) {
+  constexpr float kAloneSeconds = 5;
   std::vector<double> steps;
   Child child;
   child.step = [&] { steps.push_back(Milliseconds(StepOrFail)); };
@@ -76,25 +108,31 @@ void BenchLevel(LEVEL_TYPE level) {
   const double loading =
       std::reduce(steps.begin(), steps.end()) + Milliseconds([] { Offscreen::DrawAsWindow(); });
 
+  Drawing alone;
+  child.step = [&] {
+    StepOrFail();
+    alone.Draw();
+  };
+  child.WaitSeconds(kAloneSeconds);
+
   steps.clear();
-  std::vector<double> draws;
-  int drawCalls = 0;
-  int heldFrames = 0;
+  Drawing played;
   child.step = [&] {
     steps.push_back(Milliseconds(StepOrFail));
-    draws.push_back(Milliseconds([&] {
-      const Offscreen::Frame frame = Offscreen::DrawAsWindow();
-      drawCalls = std::max(drawCalls, frame.drawCalls);
-      heldFrames += frame.textureWaits > 0 ? 1 : 0;
-    }));
+    played.Draw();
   };
   FinishLevel(child);
+  const auto& draws = played.milliseconds;
   fmt::print(
       "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
-      "draw_calls={} "
-      "held_frames={} load_ms={:.0f} rss_mib={}\n",
+      "draw_cpu_ms={:.1f} pixels={:.0f} frames={} skipped_frames={} alone_draw_cpu_ms={:.1f} "
+      "alone_pixels={:.0f} "
+      "alone_skipped_frames={} draw_calls={} held_frames={} load_ms={:.0f} rss_mib={}\n",
       NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 99),
-      Percentile(draws, 100), drawCalls, heldFrames, loading, PeakMebibytes());
+      Percentile(draws, 100), played.cpu / played.Frames(), played.pixels / played.Frames(), draws.size(),
+      played.skippedFrames, alone.cpu / alone.Frames(), alone.pixels / alone.Frames(), alone.skippedFrames,
+      std::max(played.drawCalls, alone.drawCalls), played.heldFrames + alone.heldFrames, loading,
+      PeakMebibytes());
 }
 
 /// When this process started, to the hundredth of a second that the kernel tells.

@@ -45,8 +45,12 @@ int main(int argc, char** argv) try {
   commands.add_option("--size", size, "The screen")->type_name("WxH");
   commands.add_option("--shots", options.shots, "Save each level's start, middle and end here")
       ->type_name("DIR");
-  commands.add_option("--every", options.shotEvery, "With --shots: also a picture every so many seconds");
+  commands.add_option(
+      "--every", options.shotEvery,
+      "With --shots: also a picture every so many seconds, and with --both-ways the frame drawn both ways");
   commands.add_option("--config", options.config, "Settings for the service layer")->type_name("FILE");
+  commands.add_flag("--both-ways", options.bothWays,
+                    "Draw frames as a window does, and check some against the same frame drawn whole");
 
   std::vector<std::string> names;
   auto* play = commands.add_subcommand("play", "Let the scripted children play levels to their end");

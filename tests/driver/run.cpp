@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -77,6 +78,49 @@ bool Report(std::string_view name, const RunOptions& options, const std::functio
   }
 }
 
+/// Frames are drawn as a window draws them, only where they have changed since the last picture, which need
+/// not be the frame before, as on a slow machine; every so many, and the first of play, the picture must be
+/// exactly what drawing it whole gives.
+class DrawingBothWays {
+ public:
+  static constexpr int kDrawnApart = 3;
+  static constexpr int kFramesApart = 15;
+
+  explicit DrawingBothWays(const RunOptions& options) : _options(options) {}
+
+  void AfterStep(std::string_view level, bool isFirstOfPlay) {
+    if (!_options.bothWays) return;
+    if (Time::Frame() % kFramesApart != 0 && !isFirstOfPlay) {
+      if (Time::Frame() % kDrawnApart == 0) Offscreen::DrawAsWindow();
+      return;
+    }
+    const auto [frame, kept, whole] = Offscreen::CaptureBothWays();
+    long differing = 0;
+    for (std::size_t i = 0; i < kept.pixels.size(); ++i)
+      differing += kept.pixels[i] == whole.pixels[i] ? 0 : 1;
+    ++_compared;
+    const auto gap = std::lround(_options.shotEvery * Time::kFramesPerSecond);
+    const bool isShown = differing > 0 || (gap > 0 && Time::Frame() % gap == 0);
+    if (!_options.shots.empty() && isShown) {
+      std::filesystem::create_directories(_options.shots);
+      for (const auto& [picture, way] : {std::pair{&kept, "kept"}, std::pair{&whole, "whole"}}) {
+        std::ofstream(_options.shots / fmt::format("{}-{:05}-{}.png", level, Time::Frame(), way),
+                      std::ios::binary)
+            << picture->EncodePng();
+      }
+    }
+    if (differing == 0) return;
+    throw std::runtime_error(
+        fmt::format("{} pixels of the kept picture differ from the whole frame", differing));
+  }
+
+  int Compared() const { return _compared; }
+
+ private:
+  const RunOptions& _options;
+  int _compared = 0;
+};
+
 /// The frames between which a level was really being played.
 struct PlayedFrames {
   std::int64_t first = 0;
@@ -86,12 +130,15 @@ struct PlayedFrames {
 PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::function<void()>& afterStep) {
   const auto& script = ScriptedChild::For(level);
   PlayedFrames played;
+  DrawingBothWays drawing(options);
+  bool isFirstOfPlay = false;
   Child child;
   // While the monkey mashes, things lie where it drops them.
   bool isMashing = options.monkeySeconds > 0;
   child.step = [&] {
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
+    drawing.AfterStep(NameOf(level), std::exchange(isFirstOfPlay, false));
     if (!isMashing && Time::Frame() % kFramesPerSightCheck == 0) {
       if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
     }
@@ -107,9 +154,12 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
     child.WaitSeconds(kLookSeconds);
   }
   played.first = Time::Frame();
+  isFirstOfPlay = true;
   FinishLevel(child);
   const PlayedFrames result = played;
   WaitForNextLevel(child);
+  if (options.bothWays)
+    fmt::print("{} drawn both ways alike in {} frames\n", NameOf(level), drawing.Compared());
   return result;
 }
 

@@ -21,6 +21,8 @@ struct RunOptions {
   float shotEvery = 0;
   /// Settings for the service layer.
   std::filesystem::path config;
+  /// Whether every frame is drawn as a window draws it, and some of them also whole, to compare.
+  bool bothWays = false;
 };
 
 /// Starts a fresh world. From then on `StepOrFail` throws the first error that gets logged.

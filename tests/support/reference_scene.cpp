@@ -29,9 +29,9 @@ Ref<Node> Show(const std::string& id) {
 }  // namespace
 
 DrawCost MeasureDrawing(int frames) {
-  const int drawCalls = Offscreen::DrawAsWindow().drawCalls;
+  const int drawCalls = Offscreen::DrawWholeAsWindow().drawCalls;
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) Offscreen::DrawAsWindow();
+  for (int i = 0; i < frames; ++i) Offscreen::DrawWholeAsWindow();
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   return {spent.count() / frames, drawCalls};
 }

@@ -6,7 +6,7 @@ struct DrawCost {
   int drawCalls = 0;
 };
 
-/// Draws the world as it stands `frames` times, after one untimed picture that makes its textures.
+/// Draws the world as it stands, whole, `frames` times, after one untimed picture that makes its textures.
 DrawCost MeasureDrawing(int frames);
 
 /// Adds a camera, three full-screen layers and 300 turned sprites of 128 px to an empty world.

@@ -3,6 +3,7 @@
 
 #include "engine/content/files.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "tests/engine/render/picture_test.h"
@@ -280,6 +281,90 @@ TEST_F(WindowFrames, AChangedTextShowsAsBeforeUntilItsNewLettersCanBeShown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_GT(InkOfFrame().width, 3 * before.width);
+}
+
+/// A window keeps its picture, and draws again only what has changed.
+class KeptPicture : public WindowFrames {
+ protected:
+  /// Draws as a window does, and checks that the picture is what drawing the frame whole gives.
+  static Offscreen::Frame ExpectWholePicture(std::string_view change) {
+    const auto [frame, kept, whole] = Offscreen::CaptureBothWays();
+    long differing = 0;
+    for (std::size_t i = 0; i < kept.pixels.size(); ++i)
+      differing += kept.pixels[i] == whole.pixels[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0) << change;
+    return frame;
+  }
+};
+
+TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) {
+  const auto scene = Spawn(R"(
+    children:
+      back: {at: [-1, 0], Sprite: {sprite: swatches#halves, size: 1}}
+      front: {at: [-0.8, 0.2, -1], Sprite: {sprite: square, size: 0.3, color: "#00ff00"}}
+      hole:
+        at: [1, 0.4]
+        scale: 4
+        SpriteMask: disc
+        children:
+          masked: {Sprite: {sprite: square, color: "#ff0000"}}
+      clip:
+        at: [1, -0.5]
+        RectClip: [-0.3, -0.3, 0.6, 0.6]
+        children:
+          clipped: {Sprite: {sprite: square, size: 0.8, color: "#0000ff"}}
+      panel: {at: [0.2, -0.6], Sprite: {sprite: square, size: [0.6, 0.4], material: {cornerRadius: 40}}}
+      label: {at: [-1.8, 0.9], Text: {text: 'a', fontSize: 0.2, anchor: UpperLeft}}
+      sparks: {at: [0, 0.6], Particles: {burst: 5, duration: 0, lifetime: 100, speed: 0, size: 0.1}})");
+  const auto node = [&](const char* name) { return scene->Find(name); };
+  Settle();
+  const Offscreen::Frame still = ExpectWholePicture("a still scene");
+  EXPECT_EQ(still.pixels, 0) << "nothing has changed";
+  EXPECT_EQ(still.drawCalls, 0);
+
+  const long screen = static_cast<long>(Screen::Width()) * Screen::Height();
+  Bitmap pixels{8, 8, std::vector<Pixel>(64, kRed)};
+  const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+      {"a move", [&] { node("front")->SetX(-0.6f); }},
+      {"a turn", [&] { node("back")->SetAngle(10); }},
+      {"a scale", [&] { node("front")->SetLocalScale({1.5f, 1}); }},
+      {"a colour", [&] { node("front")->GetComponent<SpriteRenderer>()->color = {1, 1, 0, 0.5f}; }},
+      {"another sprite",
+       [&] { node("front")->GetComponent<SpriteRenderer>()->sprite = Sprite::Load("disc"); }},
+      {"a picture",
+       [&] { node("front")->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(pixels); }},
+      {"the same picture anew",
+       [&] {
+         pixels.pixels.assign(64, kBlue);
+         node("front")->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(pixels);
+       }},
+      {"a mask that moves", [&] { node("hole")->SetX(0.9f); }},
+      {"what a clip shows", [&] { node("clip/clipped")->SetY(0.3f); }},
+      {"a material", [&] { node("panel")->GetComponent<SpriteRenderer>()->material.cornerRadius = 10; }},
+      {"a text", [&] { node("label")->GetComponent<TextRenderer>()->text = "ab"; }},
+      {"particles", [&] { node("sparks")->GetComponent<ParticleSystem>()->Play(); }},
+      {"something that goes", [&] { node("front")->SetActive(false); }},
+      {"something that comes", [&] { node("front")->SetActive(true); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    StepFrames();
+    // What has no texture yet shows as before until it lands.
+    long drawn = ExpectWholePicture(change).pixels;
+    for (int i = 0; i < 100; ++i) {
+      drawn += Offscreen::DrawAsWindow().pixels;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GT(drawn, 0) << change;
+    EXPECT_LT(drawn, screen / 2) << change << " is drawn again alone";
+    EXPECT_EQ(ExpectWholePicture(change).pixels, 0) << change;
+  }
+
+  camera->GetNode().SetX(0.1f);
+  EXPECT_GT(ExpectWholePicture("the camera moves").pixels, 0);
+  Screen::Resize(300, 200);
+  EXPECT_EQ(ExpectWholePicture("the screen's size").pixels, 300 * 200);
+  EXPECT_EQ(ExpectWholePicture("after a resize").pixels, 0);
 }
 
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {

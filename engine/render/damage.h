@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// Whole pixels of a framebuffer, from its lower left corner; the right and top edges are outside.
+struct PixelBox {
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  int top = 0;
+
+  bool IsEmpty() const { return right <= left || top <= bottom; }
+  long Area() const { return IsEmpty() ? 0 : static_cast<long>(right - left) * (top - bottom); }
+  PixelBox Union(const PixelBox& other) const;
+  /// Empty if they do not overlap.
+  PixelBox Intersection(const PixelBox& other) const;
+  bool Overlaps(const PixelBox& other) const { return !Intersection(other).IsEmpty(); }
+
+  friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+/// One thing that a frame draws: what it looks like, told by a hash of everything that goes into its pixels,
+/// and the pixels that it can touch.
+struct Piece {
+  std::uint64_t look = 0;
+  PixelBox bounds;
+};
+
+/// Remembers what the kept picture is made of, and tells which of its pixels a new frame changes.
+class Damage {
+ public:
+  /// A frame changes at most so many boxes; more are joined.
+  static constexpr int kMostBoxes = 8;
+
+  /// Compares a frame's pieces, back to front, with the kept picture's, and takes them as the kept picture's.
+  /// All of `screen` if the picture is new. Empty if the frame looks like the kept picture.
+  std::vector<PixelBox> Update(std::span<const Piece> pieces, const PixelBox& screen, bool isNewPicture);
+
+ private:
+  std::vector<Piece> _kept;
+};
+
+/// A few boxes that cover the same pixels, and maybe a few more.
+std::vector<PixelBox> Joined(std::vector<PixelBox> boxes, int most);
