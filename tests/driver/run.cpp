@@ -121,6 +121,12 @@ class DrawingBothWays {
   int _compared = 0;
 };
 
+/// Fails if something that the child needs lies out of sight.
+void LookAround() {
+  if (Time::Frame() % kFramesPerSightCheck != 0) return;
+  if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
+}
+
 /// The frames between which a level was really being played.
 struct PlayedFrames {
   std::int64_t first = 0;
@@ -139,9 +145,7 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
     drawing.AfterStep(NameOf(level), std::exchange(isFirstOfPlay, false));
-    if (!isMashing && Time::Frame() % kFramesPerSightCheck == 0) {
-      if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
-    }
+    if (!isMashing) LookAround();
     if (afterStep) afterStep();
   };
   BeginRun(options);
@@ -189,12 +193,13 @@ bool IsListDone() {
          std::ranges::all_of(Storage_Tasks::GetTasksInfo(LEVEL_TYPE::Map), &Storage_TaskInfo::IsComplete);
 }
 
-void WalkThroughTheList(Child& child, const RunOptions& options) {
+void WalkThroughTheList(Child& child, const RunOptions& options, bool looks) {
   constexpr int kMostLevels = 120;
   struct ListIsDone {};
   World::LoadScene("scenes/startup");
-  child.step = [] {
+  child.step = [looks] {
     StepOrFail();
+    if (looks) LookAround();
     if (IsListDone()) throw ListIsDone();
   };
   std::vector<std::string> route;
@@ -330,11 +335,11 @@ bool PlayLevel(LEVEL_TYPE level, const RunOptions& options) {
   });
 }
 
-bool PlayTrip(const RunOptions& options) {
+bool PlayTrip(const RunOptions& options, bool looks) {
   return Report("trip", options, [&] {
     Child child;
     BeginRun(options);
-    WalkThroughTheList(child, options);
+    WalkThroughTheList(child, options, looks);
     for (const LEVEL_TYPE hall : {LEVEL_TYPE::Map_Food, LEVEL_TYPE::Map_Cloth, LEVEL_TYPE::Map_Toys}) {
       if (Storage_Tasks::GetTask(hall) && !Storage_Purchases::PacketCheck(hall))
         throw std::runtime_error(fmt::format("{} is not paid", NameOf(hall)));
@@ -345,7 +350,8 @@ bool PlayTrip(const RunOptions& options) {
 bool PlayTripAgain(const RunOptions& options, int again) {
   std::optional<TripEnd> first;
   for (int trip = 0; trip <= again; ++trip) {
-    if (!PlayTrip(options)) return false;
+    // Trips that go the same way see the same: only the first looks.
+    if (!PlayTrip(options, trip == 0)) return false;
     const TripEnd end{.state = finalState, .objects = Object::Count(), .heap = HeapInUse()};
     fmt::print("trip {} ended with {} objects and {:.1f} MiB in use\n", trip + 1, end.objects,
                static_cast<double>(end.heap) / (1 << 20));

@@ -31,7 +31,7 @@ void StepOrFail();
 
 // Each plays in a fresh world, prints one line, and returns whether all went well.
 bool PlayLevel(LEVEL_TYPE level, const RunOptions& options);
-bool PlayTrip(const RunOptions& options);
+bool PlayTrip(const RunOptions& options, bool looks = true);
 /// Plays the same trip `again` more times in this process. Each must end in the same state as the first, with
 /// as many objects and as much memory in use, give or take 5 %.
 bool PlayTripAgain(const RunOptions& options, int again);

@@ -17,6 +17,7 @@
 #include "game/framework/touch/touch_controller.h"
 #include "game/mall/map/camera.h"
 #include "game/mall/map/location.h"
+#include "game/mall/map/walker.h"
 #include "game/mall/shopping/panel.h"
 #include "game/mall/shopping/panel_item.h"
 #include "service/views/kit/views_parent.h"
@@ -104,6 +105,21 @@ bool HasStayed(const std::string& what, const Rect& pixels) {
   return Time::Frame() - stay.since >= kFrames;
 }
 
+/// The walker's thought bubble while it shows: it goes along with the walker, so it hides what lies beside
+/// the walker wherever the walker stands.
+std::vector<Cover> Bubbles() {
+  std::vector<Cover> bubbles;
+  for (const auto& bubble : World::FindAll<Map_CharacterMound>()) {
+    const auto touch = bubble->_touchObject;
+    const auto bounds = touch && touch->IsTouchable() ? BoundsOf(touch->GetPictures()) : std::nullopt;
+    if (bounds) {
+      bubbles.push_back(
+          {"the walker's thought bubble", OnScreen(*touch->GetWatchCamera(), *bounds), &bubble->GetNode()});
+    }
+  }
+  return bubbles;
+}
+
 /// On a map, which of the covers hide for good: those at an end of the strip that the view has reached.
 std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
   const auto camera = Map_Camera::instance;
@@ -136,8 +152,9 @@ std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
   return samples;
 }
 
-void Require(std::vector<std::string>& hidden, const std::string& what, const Rect& pixels,
+void Require(std::vector<std::string>& hidden, const Node& node, const Rect& pixels,
              const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount) {
+  const std::string what = node.Path();
   if (samples.empty() || !HasStayed(what, pixels)) return;
   const auto shareOf = [&](const auto& isHidden) {
     return static_cast<float>(std::ranges::count_if(samples, isHidden)) / static_cast<float>(samples.size());
@@ -149,6 +166,7 @@ void Require(std::vector<std::string>& hidden, const std::string& what, const Re
     hidden.push_back(fmt::format("{} lies {:.0f} % outside the view", what, 100 * outside));
   }
   for (const Cover& cover : covers) {
+    if (cover.node && node.IsWithin(*cover.node)) continue;
     const float under = shareOf([&](Vec2 pixel) { return cover.pixels.Contains(pixel); });
     if (under > Sight::kMostHidden) {
       hidden.push_back(fmt::format("{} lies {:.0f} % under {}", what, 100 * under, cover.name));
@@ -180,13 +198,15 @@ std::vector<std::string> Sight::Find() {
   const bool edgesCount = !isMap;
   // The parents' bar is the menu's; elsewhere the service layer's views stop the game while they show.
   const auto all = Covers(level == LEVEL_TYPE::Menu);
-  const auto covers = isMap ? AtTheEnds(all) : all;
+  const auto fixed = isMap ? AtTheEnds(all) : all;
+  auto covers = fixed;
+  std::ranges::copy(Bubbles(), std::back_inserter(covers));
   const Rect view = Screen::GameViewport();
 
   for (const auto& object : TouchController::instance->Objects()) {
     // What a finger carries is where the child wants it.
     if (!object || !object->IsTouchable() || object->IsHeld() ||
-        object->_touchObjectTag == TOUCH_OBJECT_TAG::levelcomplete || IsPartOf(object->GetNode(), covers)) {
+        object->_touchObjectTag == TOUCH_OBJECT_TAG::levelcomplete || IsPartOf(object->GetNode(), fixed)) {
       continue;
     }
     const auto pictures = Outlined(object->GetPictures());
@@ -196,7 +216,7 @@ std::vector<std::string> Sight::Find() {
     const Rect pixels = OnScreen(camera, *world);
     // A floor, a wall or a map to pan: not a thing to find.
     if (pictures.empty() && (pixels.width > view.width / 2 || pixels.height > view.height / 2)) continue;
-    Require(hidden, object->GetNode().Path(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
+    Require(hidden, object->GetNode(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
   }
 
   for (const auto& location : World::FindAll<Map_Location>()) {
@@ -210,8 +230,7 @@ std::vector<std::string> Sight::Find() {
       const auto world = BoundsOf(pictures);
       if (!world) continue;
       const Camera& camera = *button->GetWatchCamera();
-      Require(hidden, node->Path(), OnScreen(camera, *world), Samples(camera, *world, pictures), covers,
-              edgesCount);
+      Require(hidden, *node, OnScreen(camera, *world), Samples(camera, *world, pictures), covers, edgesCount);
     }
   }
   return hidden;

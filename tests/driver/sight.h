@@ -4,9 +4,10 @@
 #include <vector>
 
 /// Whether what a child must see or touch is in sight: no touchable thing, and no sign or door of a map,
-/// lies more than a tenth under the interface buttons, the task panel, the parents' bar, or beyond the
-/// edge of the view, while it can be touched and keeps its place. On the maps, whose view pans, only the
-/// interface counts, and only at the ends of the strip, where the view can go no further.
+/// lies more than a tenth under the interface buttons, the task panel, the parents' bar, the walker's
+/// thought bubble, or beyond the edge of the view, while it can be touched and keeps its place. On the maps,
+/// whose view pans, the interface counts only at the ends of the strip, where the view can go no further;
+/// the bubble goes along with the walker, and counts wherever it stands.
 class Sight {
  public:
   /// A share of a thing's area.
