@@ -82,6 +82,8 @@ Painter::Frame Painter::Paint(bool whole) {
   Frame frame{.drawCalls = _batcher.Draw(changed)};
   for (const PixelBox& box : changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
+  // The scene that was left would otherwise hold its textures while the new one's are made.
+  if (isNewView) _textures.DropUnwanted();
   return frame;
 }
 

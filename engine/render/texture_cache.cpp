@@ -52,6 +52,10 @@ void TextureCache::Request(const ArtworkPtr& art, float scale) {
   Order(art, RasterScaleFor(*art, scale), true).lastShownFrame = _frame;
 }
 
+void TextureCache::DropUnwanted() {
+  std::erase_if(_entries, [this](const auto& item) { return item.second.lastWantedFrame != _frame; });
+}
+
 TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Patience patience) {
   Entry& entry = _entries.at(art);
   if (entry.job && (patience == Patience::UntilSharp || entry.scale == 0)) {
