@@ -52,6 +52,10 @@ void TextureCache::Request(const ArtworkPtr& art, float scale) {
   Order(art, RasterScaleFor(*art, scale), true).lastShownFrame = _frame;
 }
 
+void TextureCache::Keep(const ArtworkPtr& art) {
+  if (const auto found = _entries.find(art); found != _entries.end()) found->second.lastWantedFrame = _frame;
+}
+
 void TextureCache::DropUnwanted() {
   std::erase_if(_entries, [this](const auto& item) { return item.second.lastWantedFrame != _frame; });
 }
