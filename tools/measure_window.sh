@@ -9,9 +9,9 @@
 #
 #   tools/measure_window.sh build/release/mall [SECONDS] [SIZE...]
 #
-# The sizes are 1280x720 and 2560x1440 unless given; PEERS=no leaves the peers out. Each line names what was
-# measured, the seconds, the CPU % of one core and the peak memory in MiB; the load average of the machine comes
-# first and last.
+# The sizes are 1280x720 and 2560x1440 unless given; PEERS names the peers to measure, "gcompris tuxpaint"
+# unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core
+# and the peak memory in MiB; the load average of the machine comes first and last.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
@@ -99,7 +99,8 @@ first_picture() {
   local name=$1 start=$2 bytes
   local enough=$(($(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] * size[2] }') * 4 / 10))
   for _ in $(seq 3000); do
-    bytes=$(xwd -root -silent | tr -d '\000' | wc -c)
+    # A window that comes or goes while the screen is copied fails the copy.
+    bytes=$({ xwd -root -silent 2>/dev/null || true; } | tr -d '\000' | wc -c)
     if ((bytes > enough)); then
       awk -v name="$name" -v micro=$((${EPOCHREALTIME//[.,]/} - start)) \
         'BEGIN { printf "%-40s first_picture_s=%.3f\n", name, micro / 1e6 }'
@@ -240,8 +241,11 @@ brush_strokes() {
 echo "load before: $(load), $(nproc) cores"
 for size in "${sizes[@]}"; do measure_game "$size"; done
 gcompris= tuxpaint=
-if [[ ${PEERS:-yes} != no ]]; then
+peers=${PEERS:-gcompris tuxpaint}
+if [[ $peers == *gcompris* ]]; then
   gcompris=$(command -v gcompris-qt || command -v /usr/games/gcompris-qt || true)
+fi
+if [[ $peers == *tuxpaint* ]]; then
   tuxpaint=$(command -v tuxpaint || command -v /usr/games/tuxpaint || true)
 fi
 if [[ -n $gcompris ]]; then
