@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -240,17 +241,19 @@ class Window::Native {
 
   /// Where the window's back buffer keeps what it holds, only the changes go into it and onto the screen.
   void Show(bool isExposed) {
-    if (!_parts.IsAvailable()) {
+    const SDL_Point size = PixelSize();
+    const PixelBox all{0, 0, size.x, size.y};
+    // The back buffer takes a new size only as the buffers are swapped, and holds all of the picture only
+    // after the frame drawn into it then.
+    if (isExposed || std::exchange(_shownSize, all) != all) _wholeFrames = 2;
+    if (!_parts.IsAvailable() || _wholeFrames > 0) {
+      _wholeFrames = std::max(_wholeFrames - 1, 0);
       _painter.Show();
       SDL_GL_SwapWindow(_window.get());
       return;
     }
-    const SDL_Point size = PixelSize();
-    const PixelBox all{0, 0, size.x, size.y};
-    // A new size leaves the back buffer as it may.
-    const bool isWhole = isExposed || std::exchange(_shownSize, all) != all;
-    isWhole ? _painter.Show() : _painter.ShowChanges();
-    _parts.Show(isWhole ? std::span(&all, 1) : std::span(_painter.Changed()));
+    _painter.ShowChanges();
+    _parts.Show(_painter.Changed());
   }
 
   SDL_Point PixelSize() const {
@@ -273,6 +276,8 @@ class Window::Native {
   X11Parts _parts{IsSoftware()};
   /// Of the back buffer, as it was last shown.
   PixelBox _shownSize;
+  /// How many frames more are shown whole, with the buffers swapped.
+  int _wholeFrames = 0;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;
   bool _mouseIsDown = false;
   /// Where the window was before it filled the screen; empty while it is a window.
