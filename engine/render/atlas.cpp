@@ -119,6 +119,7 @@ Atlas::Region Atlas::Add(const Raster& raster) {
   return {page.texture.Name(),
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
            raster.Height() * v},
+          {static_cast<float>(page.width), static_cast<float>(page.height)},
           ++lastSerial,
           std::make_shared<Place>(shelf, left, width, height)};
 }
@@ -181,6 +182,7 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   return Region{
       page.texture.Name(),
       {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
+      region.texels,
       ++lastSerial,
       std::make_shared<Place>(shelf, left, from.width, from.height)};
 }
