@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Measures the game as a user meets it: the real binary in a real window on a virtual display, without a GPU.
-# For each screen size it prints the share of one core that the game takes and its peak memory, first in the
-# menu left alone, then in a department of the food hall while a child (the mouse, moved by xdotool) drags and
-# taps about in it, and left alone there. If GCompris or Tux Paint are installed, they are measured the same way
-# in the same run, at 1280x720: GCompris with each of its renderers, left alone in its menu and in its fish game
-# while the mouse taps about; Tux Paint left alone, and painting brush strokes.
+# For each screen size it prints the seconds from the start to the first picture, then the share of one core
+# that the game takes and its peak memory, first in the menu left alone, then in a department of the food hall
+# while a child (the mouse, moved by xdotool) drags and taps about in it, and left alone there. If GCompris or
+# Tux Paint are installed, they are measured the same way in the same run, at 1280x720: GCompris with each of
+# its renderers, left alone in its menu and in its fish game while the mouse taps about; Tux Paint left alone,
+# and painting brush strokes.
 #
 #   tools/measure_window.sh build/release/mall [SECONDS] [SIZE...]
 #
-# The sizes are 1280x720 and 2560x1440 unless given; PEERS=no leaves the peers out. Each line names what was measured, the seconds, the CPU %
-# of one core and the peak memory in MiB; the load average of the machine comes first and last.
+# The sizes are 1280x720 and 2560x1440 unless given; PEERS names the peers to measure, "gcompris tuxpaint"
+# unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core
+# and the peak memory in MiB; the load average of the machine comes first and last.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
-install_missing xvfb xdotool x11-apps imagemagick
+install_missing xvfb xdotool x11-apps x11-utils imagemagick
 mall=$(readlink -f "$1")
 seconds=${2:-20}
 shift $(($# < 2 ? $# : 2))
@@ -90,6 +92,25 @@ wait_for_window() {
   fail "no window of $1 came up"
 }
 
+# The seconds from `$2` (the shell's clock, taken as the program was started) to its first picture on the screen
+# that is not black: the screen is copied over and over until a tenth of its bytes are not 0. A copy takes some
+# hundredths of a second, which is the measure's grain.
+first_picture() {
+  local name=$1 start=$2 bytes
+  local enough=$(($(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] * size[2] }') * 4 / 10))
+  for _ in $(seq 3000); do
+    # A window that comes or goes while the screen is copied fails the copy.
+    bytes=$({ xwd -root -silent 2>/dev/null || true; } | tr -d '\000' | wc -c)
+    if ((bytes > enough)); then
+      awk -v name="$name" -v micro=$((${EPOCHREALTIME//[.,]/} - start)) \
+        'BEGIN { printf "%-40s first_picture_s=%.3f\n", name, micro / 1e6 }'
+      return 0
+    fi
+    kill -0 "$program" 2>/dev/null || fail "$name ended before it showed a picture"
+  done
+  fail "$name showed no picture"
+}
+
 # Some programs' windows have no name that xdotool finds: their first picture on the screen tells instead.
 wait_for_picture() {
   for _ in $(seq 120); do
@@ -149,8 +170,10 @@ measure_game() {
   local size=$1
   scale=$((${size%x*} / 1280))
   start_display "$size"
+  local start=${EPOCHREALTIME//[.,]/}
   ALSOFT_DRIVERS=null "$mall" --size "$size" --data-dir data >game.log 2>&1 &
   program=$!
+  first_picture "Mall $size" "$start"
   wait_for_window '^Mall$'
   for _ in $(seq 120); do levels | grep -qx Menu && break; sleep 0.25; done
   levels | grep -qx Menu || fail "the menu did not start"
@@ -188,8 +211,10 @@ measure_peer() {
   local name=$1 title=$2 play=$3
   shift 3
   start_display 1280x720
+  local start=${EPOCHREALTIME//[.,]/}
   "$@" >peer.log 2>&1 &
   program=$!
+  first_picture "$name" "$start"
   wait_for_picture "$title"
   sleep 8
   measure "$name left alone"
@@ -216,8 +241,11 @@ brush_strokes() {
 echo "load before: $(load), $(nproc) cores"
 for size in "${sizes[@]}"; do measure_game "$size"; done
 gcompris= tuxpaint=
-if [[ ${PEERS:-yes} != no ]]; then
+peers=${PEERS:-gcompris tuxpaint}
+if [[ $peers == *gcompris* ]]; then
   gcompris=$(command -v gcompris-qt || command -v /usr/games/gcompris-qt || true)
+fi
+if [[ $peers == *tuxpaint* ]]; then
   tuxpaint=$(command -v tuxpaint || command -v /usr/games/tuxpaint || true)
 fi
 if [[ -n $gcompris ]]; then

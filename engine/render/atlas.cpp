@@ -25,6 +25,8 @@ int ShelfHeight(int height) {
 
 struct Atlas::Page {
   Page(int width, int height) : width(width), height(height), texture(width, height) {}
+  /// The texels that rasters take, on shelves as tall as the tallest that they can hold.
+  int Used() const;
 
   int width, height;
   GlTexture texture;
@@ -41,6 +43,12 @@ struct Atlas::Shelf {
   bool HasRoomFor(int width) const {
     return filled + width <= page->width ||
            std::ranges::any_of(holes, [&](Span hole) { return hole.width >= width; });
+  }
+
+  int Used() const {
+    int width = filled;
+    for (const Span hole : holes) width -= hole.width;
+    return width * height;
   }
 
   int Take(int width) {
@@ -80,15 +88,23 @@ struct Atlas::Shelf {
 
 /// Holds a raster's place on its shelf, and gives it back.
 struct Atlas::Place {
-  Place(std::shared_ptr<Shelf> shelf, int left, int width)
-      : shelf(std::move(shelf)), left(left), width(width) {}
+  Place(std::shared_ptr<Shelf> shelf, int left, int width, int height)
+      : shelf(std::move(shelf)), left(left), width(width), height(height) {}
   ~Place() { shelf->Give({left, width}); }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
 
   std::shared_ptr<Shelf> shelf;
-  int left, width;
+  int left, width, height;
 };
+
+int Atlas::Page::Used() const {
+  int used = 0;
+  for (const auto& [top, weakShelf] : shelvesByTop) {
+    if (const auto shelf = weakShelf.lock()) used += shelf->Used();
+  }
+  return used;
+}
 
 Atlas::Region Atlas::Add(const Raster& raster) {
   const int width = raster.FramedWidth();
@@ -105,10 +121,73 @@ Atlas::Region Atlas::Add(const Raster& raster) {
            raster.Height() * v},
           {static_cast<float>(page.width), static_cast<float>(page.height)},
           ++lastSerial,
-          std::make_shared<Place>(shelf, left, width)};
+          std::make_shared<Place>(shelf, left, width, height)};
 }
 
-std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height) {
+bool Atlas::CloseSparsestPage() {
+  std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+  std::shared_ptr<Page> sparsest;
+  int sparsestUsed = 0;
+  int room = 0;
+  for (const auto& weakPage : _pages) {
+    const auto page = weakPage.lock();
+    const int used = page->Used();
+    room += page->width * page->height - used;
+    if (!sparsest || used < sparsestUsed) {
+      sparsest = page;
+      sparsestUsed = used;
+    }
+  }
+  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height) return false;
+  room -= sparsest->width * sparsest->height - sparsestUsed;
+  if (room < 2 * sparsestUsed) return false;
+  _closing = sparsest;
+  return true;
+}
+
+bool Atlas::IsClosing(const Region& region) const {
+  return std::static_pointer_cast<const Place>(region.lease)->shelf->page == _closing.lock();
+}
+
+void Atlas::EndClosing() { _closing.reset(); }
+
+std::optional<Atlas::Region> Atlas::Move(const Region& region) {
+  const auto& from = *std::static_pointer_cast<const Place>(region.lease);
+  const auto shelf = ShelfFor(from.width, from.height, false);
+  if (!shelf) return std::nullopt;
+  const int left = shelf->Take(from.width);
+  const Page& page = *shelf->page;
+
+  GLint reading = 0;
+  GLint drawing = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  const GlFramebuffer source, target;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         from.shelf->page->texture.Name(), 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Name());
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture.Name(), 0);
+  const int top = from.shelf->top;
+  glBlitFramebuffer(from.left, top, from.left + from.width, top + from.height, left, shelf->top,
+                    left + from.width, shelf->top + from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+  if (isScissored) glEnable(GL_SCISSOR_TEST);
+
+  const float u = 1.0f / page.width;
+  const float v = 1.0f / page.height;
+  return Region{
+      page.texture.Name(),
+      {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
+      region.texels,
+      ++lastSerial,
+      std::make_shared<Place>(shelf, left, from.width, from.height)};
+}
+
+std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage) {
   if (width > kMaxPackedSide || height > kMaxPackedSide) {
     return std::make_shared<Shelf>(std::make_shared<Page>(width, height), 0, height);
   }
@@ -124,6 +203,7 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height) {
   int gapTop = 0;
   for (const auto& weakPage : _pages) {
     const auto page = weakPage.lock();
+    if (page == _closing.lock()) continue;
     std::erase_if(page->shelvesByTop, [](const auto& entry) { return entry.second.expired(); });
     int freeFrom = 0;
     const auto noteGap = [&](int freeTo) {
@@ -140,6 +220,7 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height) {
     noteGap(kPageSide);
   }
   if (pageWithGap) return open(pageWithGap, gapTop);
+  if (!mayOpenPage) return nullptr;
 
   const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,7 +11,8 @@ class Raster;
 
 /// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A region
 /// that is gone leaves room on its shelf for another of that height, a shelf whose last region is gone leaves
-/// room on its page, and a texture is freed with its last shelf.
+/// room on its page, and a texture is freed with its last shelf. A page that is left mostly empty can be
+/// emptied into the others.
 class Atlas {
  public:
   /// The place of one raster, held as long as this lives.
@@ -24,13 +26,25 @@ class Atlas {
   };
 
   Region Add(const Raster& raster);
+  /// Chooses the page that is least full, if less than half of it is used and the others have room for that
+  /// twice over, to be emptied into the others: nothing new goes there until `EndClosing`. Returns whether
+  /// there is one.
+  bool CloseSparsestPage();
+  /// Whether the region is on the page that is closing.
+  bool IsClosing(const Region& region) const;
+  /// The same texels, with a new serial, on a page that is open; none where they have no room for it.
+  std::optional<Region> Move(const Region& region);
+  /// Opens the page that was closing, with what could not be moved.
+  void EndClosing();
 
  private:
   struct Page;
   struct Shelf;
   struct Place;
 
-  std::shared_ptr<Shelf> ShelfFor(int width, int height);
+  /// None if that needs a new page and `mayOpenPage` is false.
+  std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true);
 
   std::vector<std::weak_ptr<Page>> _pages;
+  std::weak_ptr<Page> _closing;
 };

@@ -71,6 +71,14 @@ Painter::Frame Painter::Paint(bool whole) {
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
   _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
+  // The scene that was left would otherwise hold its textures while the new one's are made.
+  if (isNewView) {
+    for (const Sheet* sheet : _sheets) {
+      if (!sheet) continue;
+      for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
+    }
+    _textures.DropUnwanted();
+  }
   _batcher.Begin();
   FillBars();
   for (const Camera* camera : _cameras) Add(*camera);

@@ -32,6 +32,17 @@ void TextureCache::BeginFrame(float screenScale) {
   for (auto& [art, entry] : _entries) {
     if (_frame - entry.lastShownFrame > _keptFrames) ShrinkToAhead(*art, entry);
   }
+  // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
+  // frame.
+  if (_atlas.CloseSparsestPage()) {
+    for (auto& [art, entry] : _entries) {
+      for (Atlas::Region& mipmap : entry.mipmaps) {
+        if (!_atlas.IsClosing(mipmap)) continue;
+        if (auto moved = _atlas.Move(mipmap)) mipmap = *std::move(moved);
+      }
+    }
+    _atlas.EndClosing();
+  }
   // What shows comes first.
   int uploaded = 0;
   for (const bool shown : {true, false}) {
@@ -50,6 +61,14 @@ void TextureCache::Prefetch(const ArtworkPtr& art) {
 
 void TextureCache::Request(const ArtworkPtr& art, float scale) {
   Order(art, RasterScaleFor(*art, scale), true).lastShownFrame = _frame;
+}
+
+void TextureCache::Keep(const ArtworkPtr& art) {
+  if (const auto found = _entries.find(art); found != _entries.end()) found->second.lastWantedFrame = _frame;
+}
+
+void TextureCache::DropUnwanted() {
+  std::erase_if(_entries, [this](const auto& item) { return item.second.lastWantedFrame != _frame; });
 }
 
 TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Patience patience) {

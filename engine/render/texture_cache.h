@@ -37,6 +37,11 @@ class TextureCache {
   void Request(const ArtworkPtr& art, float scale);
   /// The mipmap that suits `scale`; none if the artwork has no texture yet and `patience` does not wait.
   Texture Get(const ArtworkPtr& art, float scale, Patience patience);
+  /// Counts its texture, if it has one, as wanted in this frame.
+  void Keep(const ArtworkPtr& art);
+  /// Frees at once the textures that this frame has not wanted so far, rather than after the frames that they
+  /// are otherwise kept: on the first frame of a new scene, those of the scene that it follows.
+  void DropUnwanted();
   /// Whether it can be shown without waiting.
   bool HasTexture(const ArtworkPtr& art) const;
   /// How often `Get` has waited for a raster that was not done yet.

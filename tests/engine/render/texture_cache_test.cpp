@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "engine/render/gl_objects.h"
 #include "tests/engine/render/picture_test.h"
 
 namespace {
@@ -148,6 +151,57 @@ TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
   EXPECT_EQ(narrower.texture, second.texture);
   EXPECT_FLOAT_EQ(narrower.uv.x, firstLeft);
   EXPECT_FLOAT_EQ(narrower.uv.y, second.uv.y);
+}
+
+/// The texels of a region's raster, as its texture holds them.
+std::vector<std::uint32_t> Texels(const Atlas::Region& region, int width, int height) {
+  const float texelsPerUv = width / region.uv.width;
+  const GlFramebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+  std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * height);
+  glReadPixels(static_cast<GLint>(std::lround(region.uv.x * texelsPerUv)),
+               static_cast<GLint>(std::lround(region.uv.y * texelsPerUv)), width, height, GL_RGBA,
+               GL_UNSIGNED_BYTE, texels.data());
+  return texels;
+}
+
+TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
+  Offscreen::Draw();
+  Atlas atlas;
+  constexpr int kSide = 500;
+  const auto raster = [](std::uint32_t seed) {
+    Raster raster(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x)
+        raster.Row(y)[x] = 0xff000000 | (seed * 0x10101 + x * 0x203 + y * 0x30507);
+    }
+    raster.RepeatEdges();
+    return raster;
+  };
+  // Four to a page.
+  std::vector<std::optional<Atlas::Region>> regions;
+  for (std::uint32_t i = 0; i < 5; ++i) regions.emplace_back(atlas.Add(raster(i)));
+  const unsigned first = regions[0]->texture;
+  const unsigned second = regions[4]->texture;
+  ASSERT_EQ(regions[3]->texture, first);
+  ASSERT_NE(second, first);
+  EXPECT_FALSE(atlas.CloseSparsestPage()) << "the full page has no room for what is on the other";
+
+  for (int i = 1; i < 4; ++i) regions[i].reset();
+  const std::vector<std::uint32_t> texels = Texels(*regions[0], kSide, kSide);
+  ASSERT_TRUE(atlas.CloseSparsestPage());
+  EXPECT_TRUE(atlas.IsClosing(*regions[0]));
+  EXPECT_FALSE(atlas.IsClosing(*regions[4]));
+  const std::optional<Atlas::Region> moved = atlas.Move(*regions[0]);
+  atlas.EndClosing();
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->texture, second);
+  EXPECT_NE(moved->serial, regions[0]->serial);
+  EXPECT_EQ(Texels(*moved, kSide, kSide), texels);
+  regions[0] = moved;
+  EXPECT_FALSE(glIsTexture(first));
+  EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
 }
 
 TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
