@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -34,10 +35,14 @@ class Artwork {
 
   /// Where its ink lies, measured on a small raster of its area the first time that it is asked.
   const InkMap& Ink() const;
+  /// Has that measured soon on a thread that serves nothing else, so that a frame which asks later finds it
+  /// made, or waits only for the rest of it.
+  static void MeasureInkAhead(const std::shared_ptr<const Artwork>& art);
 
  private:
   mutable std::once_flag _inkMeasured;
   mutable std::shared_ptr<const InkMap> _ink;
+  mutable std::atomic_flag _isInkOrdered;
 };
 
 using ArtworkPtr = std::shared_ptr<const Artwork>;

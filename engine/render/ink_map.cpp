@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <thread>
 
 #include "engine/render/artwork.h"
 #include "engine/render/raster.h"
@@ -12,6 +15,42 @@ namespace {
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
 constexpr float kDiagonal = 1.41421356f;
 
+/// Measures the ink of the artworks ordered ahead, one after the other. One that nothing holds any more by
+/// its turn is skipped.
+class InkWorker {
+ public:
+  static InkWorker& Get() {
+    static InkWorker worker;
+    return worker;
+  }
+
+  void Add(std::weak_ptr<const Artwork> art) {
+    const std::scoped_lock lock(_mutex);
+    _arts.push_back(std::move(art));
+    _hasArt.notify_one();
+  }
+
+ private:
+  InkWorker() : _thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      std::unique_lock lock(_mutex);
+      _hasArt.wait(lock, stop, [this] { return !_arts.empty(); });
+      if (stop.stop_requested()) return;
+      const auto art = _arts.front().lock();
+      _arts.pop_front();
+      lock.unlock();
+      if (art) art->Ink();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable_any _hasArt;
+  std::deque<std::weak_ptr<const Artwork>> _arts;
+  std::jthread _thread;
+};
+
 }  // namespace
 
 InkMap::InkMap(const Raster& raster, const Rect& area)
@@ -20,11 +59,12 @@ InkMap::InkMap(const Raster& raster, const Rect& area)
       _height(raster.Height()),
       _cell{area.width / static_cast<float>(std::max(_width, 1)),
             area.height / static_cast<float>(std::max(_height, 1))},
-      _distance(static_cast<std::size_t>(_width) * _height, kInfinite) {
+      _distance(static_cast<std::size_t>(_width) * _height, kNoInk) {
+  std::vector<float> distance(_distance.size(), kInfinite);
   for (int y = 0; y < _height; ++y) {
     const std::uint32_t* row = raster.Row(y);
     for (int x = 0; x < _width; ++x) {
-      if (row[x] >> 24 >= kInkAlpha) _distance[y * _width + x] = 0;
+      if (row[x] >> 24 >= kInkAlpha) distance[y * _width + x] = 0;
     }
   }
   // Two sweeps, each taking the nearer of what its already visited neighbours say.
@@ -32,8 +72,8 @@ InkMap::InkMap(const Raster& raster, const Rect& area)
     const int nx = x + dx;
     const int ny = y + dy;
     if (nx < 0 || ny < 0 || nx >= _width || ny >= _height) return;
-    float& here = _distance[y * _width + x];
-    here = std::min(here, _distance[ny * _width + nx] + step);
+    float& here = distance[y * _width + x];
+    here = std::min(here, distance[ny * _width + nx] + step);
   };
   for (int y = 0; y < _height; ++y) {
     for (int x = 0; x < _width; ++x) {
@@ -51,6 +91,12 @@ InkMap::InkMap(const Raster& raster, const Rect& area)
       relax(x, y, -1, 1, kDiagonal);
     }
   }
+  std::ranges::transform(distance, _distance.begin(), [](float texels) {
+    constexpr float kFarthest = kNoInk - 1;
+    return std::isinf(texels)
+               ? kNoInk
+               : static_cast<std::uint16_t>(std::min(std::round(texels * kStepsPerTexel), kFarthest));
+  });
 }
 
 float InkMap::DistanceAt(Vec2 point) const {
@@ -62,8 +108,9 @@ float InkMap::DistanceAt(Vec2 point) const {
   const int y = std::clamp(static_cast<int>(std::floor(row)), 0, _height - 1);
   const Vec2 outside{std::max({_area.Left() - point.x, point.x - _area.Right(), 0.0f}),
                      std::max({point.y - _area.Top(), _area.Bottom() - point.y, 0.0f})};
-  const float texels = _distance[y * _width + x];
-  return texels * (_cell.x + _cell.y) / 2 + outside.Length();
+  const std::uint16_t steps = _distance[y * _width + x];
+  if (steps == kNoInk) return kInfinite;
+  return static_cast<float>(steps) / kStepsPerTexel * (_cell.x + _cell.y) / 2 + outside.Length();
 }
 
 const InkMap& Artwork::Ink() const {
@@ -75,4 +122,8 @@ const InkMap& Artwork::Ink() const {
     _ink = std::make_shared<const InkMap>(Rasterise(scale), area);
   });
   return *_ink;
+}
+
+void Artwork::MeasureInkAhead(const std::shared_ptr<const Artwork>& art) {
+  if (art && !art->_isInkOrdered.test_and_set()) InkWorker::Get().Add(art);
 }

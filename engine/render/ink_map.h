@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +25,10 @@ class InkMap {
   Rect _area;
   int _width;
   int _height;
-  Vec2 _cell;                    ///< The size of a texel in the picture's space.
-  std::vector<float> _distance;  ///< In texels, top row first.
+  Vec2 _cell;  ///< The size of a texel in the picture's space.
+  /// Where no texel is ink.
+  static constexpr std::uint16_t kNoInk = 0xffff;
+  static constexpr float kStepsPerTexel = 16;
+
+  std::vector<std::uint16_t> _distance;  ///< In sixteenths of a texel, top row first.
 };

@@ -22,6 +22,7 @@
 #include "engine/core/background_job.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/offscreen.h"
 #include "engine/scene/time.h"
@@ -36,8 +37,6 @@ namespace {
 
 /// A child looks at a new room for a moment.
 constexpr float kLookSeconds = 2;
-/// How often the driver looks whether all that a child needs is in sight.
-constexpr int kFramesPerSightCheck = 6;
 
 std::mutex errorMutex;
 std::string firstError;
@@ -121,10 +120,11 @@ class DrawingBothWays {
   int _compared = 0;
 };
 
-/// Fails if something that the child needs lies out of sight.
-void LookAround() {
-  if (Time::Frame() % kFramesPerSightCheck != 0) return;
-  if (const auto hidden = Sight::Find(); !hidden.empty()) throw std::runtime_error(hidden.front());
+/// Fails if something that the child needs lies out of sight, unless `isWaived`: then it only looks.
+void LookAround(bool isWaived = false) {
+  if (Time::Frame() % Sight::kFramesApart != 0) return;
+  if (const auto hidden = Sight::Find(); !hidden.empty() && !isWaived)
+    throw std::runtime_error(hidden.front());
 }
 
 /// The frames between which a level was really being played.
@@ -139,13 +139,14 @@ PlayedFrames Play(LEVEL_TYPE level, const RunOptions& options, const std::functi
   DrawingBothWays drawing(options);
   bool isFirstOfPlay = false;
   Child child;
-  // While the monkey mashes, things lie where it drops them.
+  // While the monkey's fingers are down, what they push aside may lie anywhere for a while; once they lift,
+  // what has come to rest must be where a child can see it.
   bool isMashing = options.monkeySeconds > 0;
   child.step = [&] {
     StepOrFail();
     if (Common_Complete::instanse && !Common_Complete::instanse->IsPlaying()) played.last = Time::Frame();
     drawing.AfterStep(NameOf(level), std::exchange(isFirstOfPlay, false));
-    if (!isMashing) LookAround();
+    LookAround(isMashing && !Input::AllTouches().empty());
     if (afterStep) afterStep();
   };
   BeginRun(options);

@@ -90,6 +90,7 @@ bool IsPartOf(const Node& node, const std::vector<Cover>& covers) {
 struct Stay {
   Rect pixels;
   std::int64_t since = 0;
+  std::int64_t seen = 0;
 };
 WorldLocal<std::map<std::string, Stay>> stays;
 
@@ -97,11 +98,14 @@ bool HasStayed(const std::string& what, const Rect& pixels) {
   // What bobs or breathes where it stands stays.
   const float kPixels = 0.03f * Screen::GameViewport().height;
   constexpr std::int64_t kFrames = Time::kFramesPerSecond / 2;
+  // A thing that was out of play in between, such as one taken from a pool again, has come anew.
+  constexpr std::int64_t kMostUnseenFrames = Sight::kFramesApart;
   Stay& stay = (*stays)[what];
   if (Distance(stay.pixels.Min(), pixels.Min()) > kPixels ||
-      Distance(stay.pixels.Max(), pixels.Max()) > kPixels) {
+      Distance(stay.pixels.Max(), pixels.Max()) > kPixels || Time::Frame() - stay.seen > kMostUnseenFrames) {
     stay = {pixels, Time::Frame()};
   }
+  stay.seen = Time::Frame();
   return Time::Frame() - stay.since >= kFrames;
 }
 

@@ -12,6 +12,8 @@ class Sight {
  public:
   /// A share of a thing's area.
   static constexpr float kMostHidden = 0.1f;
+  /// How often it is asked to look, in frames: it tells what came to rest only if it looks that often.
+  static constexpr int kFramesApart = 6;
 
   /// What it finds hidden now, each said in a line.
   static std::vector<std::string> Find();

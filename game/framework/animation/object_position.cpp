@@ -27,6 +27,12 @@ Rect ViewAround(const Node& camera) {
   return Rect::Around(camera.Position(), CameraController::CameraSize());
 }
 
+Vec2 PlacesInView(float x, const Rect& rect) {
+  const Rect view = ViewAround(*CameraController::instance->TransformMain());
+  const Vec2 range{x + view.Left() - rect.Left(), x + view.Right() - rect.Right()};
+  return range.x <= range.y ? range : Vec2{(range.x + range.y) / 2, (range.x + range.y) / 2};
+}
+
 Rect ObjectPosition_Collider::getRect() const { return _collider ? _collider->Bounds() : Rect(); }
 
 Rect ObjectPosition_SpriteRenderer::getRect() const {

@@ -7,6 +7,9 @@
 
 /// What a camera of the game on that node shows when it is not zoomed.
 Rect ViewAround(const Node& camera);
+/// Where along x a thing that stands at `x` and covers `rect` of the world may stand so that all of it lies
+/// in the main camera's view: the lowest and the highest x. A thing wider than the view gets its middle.
+Vec2 PlacesInView(float x, const Rect& rect);
 
 /// The base of the rectangles, other than a camera's view, that an `ObjectPosition` can place against.
 class ObjectPosition_Plugin : public Component {

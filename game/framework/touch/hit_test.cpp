@@ -141,6 +141,10 @@ TouchObject::InkReach TouchObject::GetInkReach(Vec2 point, bool isScreenPos) con
   return nearest <= kFingertip ? InkReach::nearInk : InkReach::offInk;
 }
 
+bool TouchObject::IsGround() const {
+  return std::ranges::none_of(GetPictures(), &SpriteRenderer::IsOutlined);
+}
+
 std::optional<Rect> TouchObject::GetTouchBounds() const {
   std::optional<Rect> all;
   HitRegion().Any([&](const auto& part) {

@@ -42,7 +42,7 @@ Ref<TouchObject> TouchController_ObjectSort::GetWinner(const std::vector<Ref<Tou
   const bool byDepth = objectReturnMode == OBJECT_RETURN_MODE::z_order_front;
   std::vector<Claim> claims;
   for (const auto& object : hit) {
-    claims.push_back({object, byDepth ? object->GetInkReach(screenPoint, true) : InkReach::ground,
+    claims.push_back({object, byDepth && !object->IsGround() ? InkReach::offInk : InkReach::ground,
                       byDepth ? object->GetZOrder() : object->GetStartTouchDistance(fingerId)});
   }
   const auto byMetric = [](const Claim& a, const Claim& b) { return a.metric < b.metric; };
@@ -53,13 +53,18 @@ Ref<TouchObject> TouchController_ObjectSort::GetWinner(const std::vector<Ref<Tou
     if (claim.reach == InkReach::ground) grounds.push_back(&claim);
   }
   const Claim* ground = Least(grounds, byMetric);
-  std::vector<const Claim*> drawings;
-  for (const Claim& claim : claims) {
+  std::vector<Claim*> inFront;
+  for (Claim& claim : claims) {
     const bool isInFront =
         !ground || claim.metric < ground->metric || (claim.metric == ground->metric && &claim > ground);
-    if (claim.reach != InkReach::ground && isInFront) drawings.push_back(&claim);
+    if (claim.reach != InkReach::ground && isInFront) inFront.push_back(&claim);
   }
-  if (drawings.empty()) return ground->object;
+  if (inFront.empty()) return ground->object;
+  // Ink tells only drawings apart: a lone one needs none measured.
+  if (inFront.size() > 1) {
+    for (Claim* claim : inFront) claim->reach = claim->object->GetInkReach(screenPoint, true);
+  }
+  const std::vector<const Claim*> drawings(inFront.begin(), inFront.end());
   return Least(drawings,
                [](const Claim& a, const Claim& b) {
                  return a.reach != b.reach ? a.reach < b.reach : a.metric < b.metric;

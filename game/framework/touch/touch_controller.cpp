@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/registry.h"
+#include "engine/render/artwork.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/framework/camera/camera_controller.h"
 
 REGISTER_COMPONENT(TouchController, Component, _isUseMultitouch, _objectSort, _velocity);
@@ -72,7 +74,29 @@ void TouchController::AddObject(Ref<TouchObject> obj) {
   if (std::ranges::any_of(_lockTag, [&](TOUCH_OBJECT_TAG tag) { return HasTag(obj, tag); })) {
     obj->SetLockToCheck(true);
   }
-  if (!CheckObject(obj.Get())) _watchTouchObject.push_back(obj);
+  if (CheckObject(obj.Get())) return;
+  MeasureInkOfOverlaps(*obj);
+  _watchTouchObject.push_back(obj);
+}
+
+void TouchController::MeasureInkOfOverlaps(const TouchObject& obj) const {
+  const auto measure = [](const TouchObject& object) {
+    for (const auto& picture : object.GetPictures()) {
+      if (picture->IsOutlined()) Artwork::MeasureInkAhead(picture->sprite.Art());
+    }
+  };
+  const auto bounds = obj.GetTouchBounds();
+  if (!bounds || obj.IsGround()) return;
+  bool overlaps = false;
+  for (const auto& other : _watchTouchObject) {
+    if (!other || other.Get() == &obj || other->GetWatchCamera() != obj.GetWatchCamera() || other->IsGround())
+      continue;
+    const auto otherBounds = other->GetTouchBounds();
+    if (!otherBounds || !otherBounds->Overlaps(*bounds)) continue;
+    measure(*other);
+    overlaps = true;
+  }
+  if (overlaps) measure(obj);
 }
 
 void TouchController::RemoveObject(Ref<TouchObject> obj) { std::erase(_watchTouchObject, obj); }

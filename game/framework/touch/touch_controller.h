@@ -84,6 +84,10 @@ class TouchController : public Component {
   template <class Notice, class... Args>
   void TellReceivers(Notice notice, const Args&... args) const;
 
+  /// Where touchable pictures overlap, a touch goes by their ink, which a frame should not have to wait for:
+  /// it is measured ahead, on a thread of its own, as soon as they do.
+  void MeasureInkOfOverlaps(const TouchObject& obj) const;
+
   /// Else only the oldest finger counts.
   bool _isUseMultitouch = false;
   Ref<TouchController_ObjectSort> _objectSort;

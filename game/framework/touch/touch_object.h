@@ -40,6 +40,8 @@ class TouchObject : public Component {
   static constexpr float kFingertip = 0.15f;
   /// By its pictures.
   InkReach GetInkReach(Vec2 point, bool isScreenPos) const;
+  /// Whether its reach is `ground` wherever the finger is.
+  bool IsGround() const;
   /// What it shows of itself: its region's sprites, else those on and below its node but for those of other
   /// touch objects there; only the switched on and not faded out.
   std::vector<Ref<SpriteRenderer>> GetPictures() const;

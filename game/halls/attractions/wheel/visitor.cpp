@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/animation/object_jelly.h"
+#include "game/framework/animation/object_position.h"
 #include "game/framework/animation/pose_plugins.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
@@ -122,9 +123,11 @@ void AttractionsCircle_Character::onTouch_Down(Ref<TouchObject>, const Touches&)
 
 void AttractionsCircle_Character::JumpBack(Ref<AttractionsCircle_CharacterWay> way) {
   SetWay(way);
-  // Never nearer to the wheel than its way.
-  const float x =
+  // Never nearer to the wheel than its way, nor beyond the edge of the view.
+  const float outward =
       std::max(Position().x, way->Position().x, [](float a, float b) { return std::abs(a) < std::abs(b); });
+  const Vec2 inView = PlacesInView(Position().x, _objectSize->GetRect());
+  const float x = std::clamp(outward, inView.x, inView.y);
   _anim->Play(way->_transform, way->_transform->ToLocal(Vec3{x, _wayY, _wayZ}), 1, 0, kJumpSpeed);
 }
 

@@ -1,7 +1,9 @@
 #include "game/halls/food/dairy/cart.h"
 
 #include "engine/content/registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/framework/animation/object_jelly.h"
+#include "game/framework/animation/object_position.h"
 #include "game/framework/animation/object_size.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/characters/animator_player.h"
@@ -90,7 +92,14 @@ void FoodMilk_Character::OnTouch_Down(Ref<TouchObject>, const Touches&) {
 void FoodMilk_Character::OnTouch_DownStay_Update(Ref<TouchObject>, const Touches&) {
   const auto fingerX = FingerX();
   if (!fingerX) return;
-  const float x = std::clamp(*fingerX + _touchShift, kLeftmost, kRightmost);
+  // On a narrow screen the view's edges come first.
+  std::optional<Rect> drawn;
+  for (const auto& picture : _touchObject->GetPictures())
+    drawn = drawn ? drawn->Union(picture->Bounds()) : picture->Bounds();
+  const Vec2 inView = drawn ? PlacesInView(_transform->Position().x, *drawn) : Vec2{kLeftmost, kRightmost};
+  const float leftmost = std::max(kLeftmost, inView.x);
+  const float x =
+      std::clamp(*fingerX + _touchShift, leftmost, std::max(leftmost, std::min(kRightmost, inView.y)));
   SetPace(std::clamp((x - _transform->Position().x) / kFullPaceStep, -1.0f, 1.0f));
   _transform->SetX(x);
 }

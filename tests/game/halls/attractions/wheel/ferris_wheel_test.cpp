@@ -1,5 +1,7 @@
 #include "game/halls/attractions/wheel/ferris_wheel.h"
 
+#include "game/framework/animation/object_position.h"
+#include "game/framework/camera/camera_controller.h"
 #include "tests/game/halls/attractions/ride_test.h"
 
 namespace {
@@ -89,6 +91,18 @@ TEST_F(FerrisWheel, VisitorsWhoShareAWayStandInARow) {
   EXPECT_EQ(crossed->WayId(), 1);
   child.WaitSeconds(3);
   EXPECT_EQ(crossed->Position(), way->Position() + Vec3(0, 0.05f, 0.2f));
+}
+
+TEST_F(FerrisWheel, AVisitorDroppedAtTheEdgeJumpsBackWhollyIntoView) {
+  const Rect view = ViewAround(*CameraController::instance->TransformMain());
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto visitor = Waiting();
+    Drop(visitor, Vec2{side * (view.width / 2 - 0.02f), -0.3f});
+    const Rect landed = visitor->GetRect();
+    EXPECT_GE(landed.Left(), view.Left() - 1e-4f);
+    EXPECT_LE(landed.Right(), view.Right() + 1e-4f);
+    EXPECT_GT(landed.Left() * side, 0);
+  }
 }
 
 TEST_F(FerrisWheel, AVisitorWhoHasRiddenWalksOffAndLeavesItsWayToOthers) {

@@ -2,6 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/framework/animation/object_position.h"
+#include "game/framework/camera/camera_controller.h"
 #include "game/halls/food/dairy/remains.h"
 #include "tests/game/halls/food/in_trolley.h"
 #include "tests/support/level_test.h"
@@ -31,7 +35,7 @@ class Dairy : public LevelTest<FoodMilk_General> {
   float Fill() const { return level->_progress->_lineSR->Size().x; }
 };
 
-TEST_F(Dairy, AnyFingerSlidesTheTrolleyFromWhereItGrabbedItUpToTheAislesEnds) {
+TEST_F(Dairy, AnyFingerSlidesTheTrolleyFromWhereItGrabbedItUpToTheAislesEndsOrTheViewsEdge) {
   constexpr int kFinger = 3;
   const auto moveTo = [this](float x) {
     Input::Move(kFinger, Target(x, -0.5f).Middle());
@@ -43,8 +47,32 @@ TEST_F(Dairy, AnyFingerSlidesTheTrolleyFromWhereItGrabbedItUpToTheAislesEnds) {
   EXPECT_NEAR(CartX(), 0.5f, 0.01f);
   moveTo(1.2f);
   EXPECT_FLOAT_EQ(CartX(), 1.1f);
+  // At the left end the walking animal's head would stand out of view before that end is reached.
   moveTo(-1.7f);
-  EXPECT_FLOAT_EQ(CartX(), -1.11f);
+  EXPECT_GT(CartX(), -1.11f);
+  EXPECT_LT(CartX(), -1.0f);
+}
+
+/// On a screen narrower than the aisle.
+class DairyAtFourByThree : public Dairy {
+ protected:
+  void SetUp() override {
+    Screen::Open(1024, 768);
+    Dairy::SetUp();
+  }
+  void TearDown() override { Screen::Open(1280, 720); }
+};
+
+TEST_F(DairyAtFourByThree, TheTrolleyAndTheAnimalStopWhollyInViewAtTheEdges) {
+  const Rect view = ViewAround(*CameraController::instance->TransformMain());
+  const auto pictures = Target(level->_character).Handle()->GetPictures();
+  for (const float side : {-1.0f, 1.0f}) {
+    RunTo(side * view.width / 2);
+    Rect drawn = pictures.front()->Bounds();
+    for (const auto& picture : pictures) drawn = drawn.Union(picture->Bounds());
+    EXPECT_NEAR(side > 0 ? drawn.Right() : drawn.Left(), side * view.width / 2, 1e-3f);
+    EXPECT_LT(std::abs(CartX()), 1.1f);
+  }
 }
 
 TEST_F(Dairy, AMissedProductBreaksAndItsMessClearsAway) {
