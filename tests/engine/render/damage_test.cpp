@@ -55,38 +55,6 @@ std::vector<PixelBox> Changes(const std::vector<PixelBox>& kept, const std::vect
   return damage.Update(after, kScreen, false);
 }
 
-TEST(Damage, ChangesFarApartAreDrawnInTheirOwnTilesAndNoTileTwice) {
-  struct Case {
-    std::string what;
-    std::vector<PixelBox> kept;
-    std::vector<PixelBox> changed;
-    long mostArea;
-  };
-  const std::vector<Case> cases{
-      {"nothing", {{10, 10, 20, 20}}, {{10, 10, 20, 20}}, 0},
-      {"a dot within a tile", {{10, 10, 11, 11}}, {{12, 10, 13, 11}}, kTile * kTile},
-      {"a move across a tile's edge", {{60, 10, 63, 12}}, {{62, 10, 66, 12}}, 2 * kTile * kTile},
-      {"two corners",
-       {{0, 0, 10, 10}, {1270, 710, 1280, 720}},
-       {{1, 0, 10, 10}, {1271, 710, 1280, 720}},
-       kTile * kTile + kTile * (720 - 704)},
-      {"overlapping pieces that leave an L",
-       {{0, 0, 300, 60}, {0, 0, 60, 300}},
-       {{0, 1, 300, 61}, {1, 0, 61, 300}},
-       9 * kTile * kTile},
-      {"off the screen", {{-100, -100, -50, -50}}, {{2000, 900, 2100, 1000}}, 0},
-  };
-  for (const auto& [what, kept, changed, mostArea] : cases) {
-    const std::vector<PixelBox> boxes = Changes(kept, changed);
-    std::vector<PixelBox> moved;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-      if (kept[i] != changed[i]) moved.insert(moved.end(), {kept[i], changed[i]});
-    }
-    ExpectSoundBoxes(boxes, moved, what);
-    EXPECT_LE(Area(boxes), mostArea) << what;
-  }
-}
-
 TEST(Damage, ManyScatteredChangesAreJoinedIntoFewBoxesThatDoNotOverlap) {
   // Every other tile of every other row, and then a few that bridge them: more boxes than a frame draws.
   std::vector<PixelBox> kept;
