@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -16,6 +18,7 @@
 #include "engine/platform/step_clock.h"
 #include "engine/platform/x11_desktop.h"
 #include "engine/platform/x11_errors.h"
+#include "engine/platform/x11_parts.h"
 #include "engine/render/painter.h"
 #include "engine/scene/world.h"
 
@@ -69,6 +72,13 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   return context;
 }
 
+/// Whether the current context draws on the processor.
+bool IsSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 /// Measures the real time between its calls.
 class Stopwatch {
  public:
@@ -114,10 +124,7 @@ class Window::Native {
       }
       for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
       // A picture that has not changed is not shown again.
-      if (_painter.Paint().pixels > 0 || std::exchange(_isExposed, false)) {
-        _painter.Show();
-        SDL_GL_SwapWindow(_window.get());
-      }
+      if (_painter.Paint().pixels > 0 || _isExposed) Show(std::exchange(_isExposed, false));
     }
     return *Application::ExitStatus();
   }
@@ -232,6 +239,23 @@ class Window::Native {
     SDL_SetWindowSize(window, screen.w, screen.h);
   }
 
+  /// Where the window's back buffer keeps what it holds, only the changes go into it and onto the screen.
+  void Show(bool isExposed) {
+    const SDL_Point size = PixelSize();
+    const PixelBox all{0, 0, size.x, size.y};
+    // The back buffer takes a new size only as the buffers are swapped, and holds all of the picture only
+    // after the frame drawn into it then.
+    if (isExposed || std::exchange(_shownSize, all) != all) _wholeFrames = 2;
+    if (!_parts.IsAvailable() || _wholeFrames > 0) {
+      _wholeFrames = std::max(_wholeFrames - 1, 0);
+      _painter.Show();
+      SDL_GL_SwapWindow(_window.get());
+      return;
+    }
+    _painter.ShowChanges();
+    _parts.Show(_painter.Changed());
+  }
+
   SDL_Point PixelSize() const {
     SDL_Point size;
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
@@ -249,6 +273,11 @@ class Window::Native {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
   Painter _painter{Painter::Mode::RealTime};
+  X11Parts _parts{IsSoftware()};
+  /// Of the back buffer, as it was last shown.
+  PixelBox _shownSize;
+  /// How many frames more are shown whole, with the buffers swapped.
+  int _wholeFrames = 0;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;
   bool _mouseIsDown = false;
   /// Where the window was before it filled the screen; empty while it is a window.

@@ -103,6 +103,7 @@ Atlas::Region Atlas::Add(const Raster& raster) {
   return {page.texture.Name(),
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
            raster.Height() * v},
+          {static_cast<float>(page.width), static_cast<float>(page.height)},
           ++lastSerial,
           std::make_shared<Place>(shelf, left, width)};
 }

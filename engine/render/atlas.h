@@ -16,7 +16,8 @@ class Atlas {
   /// The place of one raster, held as long as this lives.
   struct Region {
     unsigned texture = 0;
-    Rect uv;  ///< Starts at the raster's top left corner.
+    Rect uv;      ///< Starts at the raster's top left corner.
+    Vec2 texels;  ///< The size of the whole texture.
     /// Different for every raster that the atlas has taken, even where one takes the place of another.
     std::uint64_t serial = 0;
     std::shared_ptr<const void> lease;

@@ -122,6 +122,37 @@ bool IsUpright(const DrawList::Quad& quad, const Affine& worldToPixels) {
   return true;
 }
 
+/// Whether every pixel of the quads has the centre of a texel on its centre, the texture's rows and columns
+/// along the screen's, either way round: there linear filtering takes that texel alone, and taking the
+/// nearest is the same picture for less work.
+bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv, Vec2 texels,
+                   const Affine& worldToPixels) {
+  // Off by so little, the texel's neighbours weigh nothing.
+  constexpr float kTolerance = 1.0f / 1024;
+  const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < kTolerance; };
+  const auto texelOf = [&](const DrawList::Vertex& vertex) {
+    const Vec2 uv = sourceToUv.Apply(vertex.source);
+    return Vec2{uv.x * texels.x, uv.y * texels.y};
+  };
+  for (const DrawList::Quad& quad : quads) {
+    const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
+    const Vec2 firstTexel = texelOf(quad[0]);
+    const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
+    const Vec2 texelAcross = texelOf(quad[2]) - firstTexel;
+    const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
+                    texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
+    const Vec2 offset = firstTexel - Vec2{flip.x * firstPixel.x, flip.y * firstPixel.y};
+    if (!isWhole(offset.x) || !isWhole(offset.y)) return false;
+    // The other corners are moved by the same whole texels, so the triangles between them are too.
+    for (const auto& vertex : quad) {
+      const Vec2 pixel = worldToPixels.Apply(vertex.position);
+      const Vec2 away = texelOf(vertex) - Vec2{flip.x * pixel.x, flip.y * pixel.y} - offset;
+      if (std::abs(away.x) >= kTolerance || std::abs(away.y) >= kTolerance) return false;
+    }
+  }
+  return true;
+}
+
 PixelBox ScissorOf(const DrawList::Clipping& clipping, const Batcher::Target& target) {
   Rect pixels = target.viewport;
   if (clipping.rect) pixels = Intersection(pixels, target.worldToPixels.Apply(*clipping.rect));
@@ -201,7 +232,8 @@ void Batcher::Fill(const Rect& pixels, const Color& color) {
     _vertices.push_back({corner, {0.5f, 0.5f}, opaque});
   const Rect viewport{static_cast<float>(box.left), static_cast<float>(box.bottom),
                       static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
-  AddPiece({.texture = _white.Name(), .camera = -1, .viewport = viewport, .scissor = box},
+  // One texel, the same however it is filtered.
+  AddPiece({.texture = _white.Name(), .isNearest = true, .camera = -1, .viewport = viewport, .scissor = box},
            Look().Add(opaque).Add(box).Hash(), box, span);
 }
 
@@ -251,15 +283,22 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
 
 void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
                      const Atlas::Region& region, bool isOpaque, const Target& target) {
+  const Affine toUv = ArtToUv(*mesh.art, region.uv);
   Batch batch{.texture = region.texture,
               .blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target),
+              .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels),
               .hasEffects = hasEffects,
               .camera = _cameras,
               .viewport = target.viewport,
               .worldToPixels = target.worldToPixels,
               .scissor = ScissorOf(mesh.clipping, target)};
   Look look;
-  look.Add(batch.texture).Add(region.serial).Add(batch.blends).Add(batch.viewport).Add(batch.scissor);
+  look.Add(batch.texture)
+      .Add(region.serial)
+      .Add(batch.blends)
+      .Add(batch.isNearest)
+      .Add(batch.viewport)
+      .Add(batch.scissor);
   if (hasEffects) {
     look.Add(batch.worldToPixels);
     if (const auto& effect = mesh.effect) {
@@ -287,7 +326,6 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
 
   _leases.push_back(region.lease);
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
-  const Affine toUv = ArtToUv(*mesh.art, region.uv);
   const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size()) * 6};
   Vec2 lowest = target.worldToPixels.Apply(quads.front()[0].position);
   Vec2 highest = lowest;
@@ -325,8 +363,8 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
 void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices) {
   const auto joins = [&](const Batch& last) {
     return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
-           !batch.hasEffects && !last.hasEffects && last.camera == batch.camera &&
-           last.scissor == batch.scissor;
+           last.isNearest == batch.isNearest && !batch.hasEffects && !last.hasEffects &&
+           last.camera == batch.camera && last.scissor == batch.scissor;
   };
   if (_batches.empty() || !joins(_batches.back())) {
     batch.firstPiece = static_cast<int>(_pieces.size());
@@ -346,6 +384,7 @@ void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   glViewport(batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height);
   (batch.blends ? glEnable : glDisable)(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
+  glBindSampler(0, batch.isNearest ? _nearest.Name() : 0);
   // All of it, even where only a few of its pieces reach into the box: a software rasteriser looks at the
   // whole call to choose how it draws.
   const Span& first = _spans[batch.firstPiece];

@@ -44,6 +44,8 @@ class Batcher {
   struct Batch {
     GLuint texture = 0;
     bool blends = false;
+    /// Samples the nearest texel, where that is what linear filtering would give.
+    bool isNearest = false;
     bool hasEffects = false;
     int camera = 0;  ///< Below 0 for a fill.
     Rect viewport;
@@ -74,6 +76,7 @@ class Batcher {
 
   TextureCache& _textures;
   GlProgram _plain;
+  GlNearestSampler _nearest;
   std::array<std::unique_ptr<GlProgram>, 8> _effects;
   GlBuffer _buffer;
   GlTexture _white{1, 1};

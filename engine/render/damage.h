@@ -32,7 +32,7 @@ struct Piece {
 class Damage {
  public:
   /// A frame changes at most so many boxes; more are joined.
-  static constexpr int kMostBoxes = 8;
+  static constexpr int kMostBoxes = 32;
 
   /// Compares a frame's pieces, back to front, with the kept picture's, and takes them as the kept picture's.
   /// All of `screen` if the picture is new. Empty if the frame looks like the kept picture.
@@ -41,6 +41,3 @@ class Damage {
  private:
   std::vector<Piece> _kept;
 };
-
-/// A few boxes that cover the same pixels, and maybe a few more.
-std::vector<PixelBox> Joined(std::vector<PixelBox> boxes, int most);

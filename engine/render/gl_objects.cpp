@@ -43,6 +43,13 @@ GlTexture::GlTexture(int width, int height) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
 }
 
+GlNearestSampler::GlNearestSampler() {
+  glSamplerParameteri(Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void GlTexture::Write(int x, int y, int width, int height, const void* texels) const {
   glBindTexture(GL_TEXTURE_2D, Name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, TexelFormat(), GL_UNSIGNED_BYTE, texels);

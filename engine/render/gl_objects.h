@@ -22,6 +22,12 @@ class GlObject {
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 
+/// Takes the texel nearest to each pixel, where that is all that linear filtering would take.
+class GlNearestSampler : public GlObject<glGenSamplers, glDeleteSamplers> {
+ public:
+  GlNearestSampler();
+};
+
 /// A texture in cairo's byte order, filtered linearly.
 class GlTexture : public GlObject<glGenTextures, glDeleteTextures> {
  public:

@@ -77,10 +77,9 @@ Painter::Frame Painter::Paint(bool whole) {
 
   const bool isNew = Prepare(_picture);
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-  const std::vector<PixelBox> changed =
-      _damage.Update(_batcher.Pieces(), screen, isNew || whole || _mode == Mode::Still);
-  Frame frame{.drawCalls = _batcher.Draw(changed)};
-  for (const PixelBox& box : changed) frame.pixels += box.Area();
+  _changed = _damage.Update(_batcher.Pieces(), screen, isNew || whole || _mode == Mode::Still);
+  Frame frame{.drawCalls = _batcher.Draw(_changed)};
+  for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
   return frame;
 }
@@ -93,11 +92,18 @@ void Painter::PaintAgainWhole() {
 
 void Painter::Show() const {
   if (!_picture) return;
-  const auto width = static_cast<GLint>(_picture->Size().x);
-  const auto height = static_cast<GLint>(_picture->Size().y);
+  const PixelBox all{0, 0, static_cast<int>(_picture->Size().x), static_cast<int>(_picture->Size().y)};
+  Copy(std::span(&all, 1));
+}
+
+void Painter::ShowChanges() const { Copy(_changed); }
+
+void Painter::Copy(std::span<const PixelBox> boxes) const {
+  if (!_picture) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  for (const auto& [left, bottom, right, top] : boxes)
+    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   _picture->Bind();
 }
 

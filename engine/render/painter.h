@@ -34,6 +34,10 @@ class Painter {
   void PaintAgainWhole();
   /// Copies the picture into the framebuffer that a window shows.
   void Show() const;
+  /// Copies only what the last frame drew again, into a framebuffer that holds the picture before it.
+  void ShowChanges() const;
+  /// What the last frame drew again.
+  const std::vector<PixelBox>& Changed() const { return _changed; }
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
   int TextureCount() const { return _textures.Count(); }
@@ -58,6 +62,7 @@ class Painter {
     GlFramebuffer _framebuffer;
   };
 
+  void Copy(std::span<const PixelBox> boxes) const;
   void Survey();
   void FillBars();
   void Prefetch();
@@ -71,6 +76,7 @@ class Painter {
   DrawList _list;
   Damage _damage;
   std::optional<Picture> _picture, _check;
+  std::vector<PixelBox> _changed;
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
   std::vector<const Sheet*> _sheets;

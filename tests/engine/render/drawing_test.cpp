@@ -154,6 +154,21 @@ TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) 
   EXPECT_EQ(differing, 0);
 }
 
+// Texels that fall on whole pixels are shown as they are, for less work; half a pixel off they are still
+// filtered, and the seam between two colours is a mix of them.
+TEST_F(Drawing, ASpriteOnWholePixelsShowsItsTexelsAndOffThemIsFiltered) {
+  constexpr float kPixel = 0.01f;
+  Spawn("{at: [0, 0.5], Sprite: swatches#halves}");
+  Spawn("{at: [0.5, -0.5], Sprite: {sprite: swatches#halves, flipX: true}}");
+  camera->GetNode().SetLocalPosition({0.5f * kPixel, 0});
+  ExpectPicture({{{0, 0.5f}, {128, 0, 128}}, {{0.5f, -0.5f}, {128, 0, 128}}});
+  camera->GetNode().SetLocalPosition(Vec2{});
+  ExpectPicture({{{-0.5f * kPixel, 0.5f}, kRed},
+                 {{0.5f * kPixel, 0.5f}, kBlue},
+                 {{0.5f - 0.5f * kPixel, -0.5f}, kBlue},
+                 {{0.5f + 0.5f * kPixel, -0.5f}, kRed}});
+}
+
 TEST_F(Drawing, AnEnlargedSpriteStaysSharp) {
   Spawn("Sprite: swatches#halves");
   Offscreen::Draw();

@@ -1,0 +1,119 @@
+#include "engine/render/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr PixelBox kScreen{0, 0, 1280, 720};
+constexpr int kTile = 64;
+
+/// A tile's pixels that are on the screen.
+PixelBox Tile(int column, int row) {
+  return PixelBox{column * kTile, row * kTile, (column + 1) * kTile, (row + 1) * kTile}.Intersection(kScreen);
+}
+
+/// Fails unless the boxes keep to whole tiles, do not overlap, and hold every pixel of `changed`.
+void ExpectSoundBoxes(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& changed,
+                      const std::string& what) {
+  EXPECT_LE(std::ssize(boxes), Damage::kMostBoxes) << what;
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    const PixelBox& box = boxes[a];
+    EXPECT_FALSE(box.IsEmpty()) << what;
+    EXPECT_EQ(box.Intersection(kScreen), box) << what;
+    EXPECT_TRUE(box.left % kTile == 0 && box.bottom % kTile == 0) << what;
+    EXPECT_TRUE(box.right % kTile == 0 || box.right == kScreen.right) << what;
+    EXPECT_TRUE(box.top % kTile == 0 || box.top == kScreen.top) << what;
+    for (std::size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(box.Overlaps(boxes[b])) << what;
+  }
+  for (const PixelBox& piece : changed) {
+    long covered = 0;
+    for (const PixelBox& box : boxes) covered += box.Intersection(piece).Area();
+    EXPECT_EQ(covered, piece.Intersection(kScreen).Area()) << what;
+  }
+}
+
+long Area(const std::vector<PixelBox>& boxes) {
+  long area = 0;
+  for (const PixelBox& box : boxes) area += box.Area();
+  return area;
+}
+
+/// The boxes of a frame that has `changed` where the one before had `kept`: the changes are pieces that move
+/// from one box to another.
+std::vector<PixelBox> Changes(const std::vector<PixelBox>& kept, const std::vector<PixelBox>& changed) {
+  Damage damage;
+  std::vector<Piece> before{{.look = 1, .bounds = kScreen}};
+  std::vector<Piece> after = before;
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    before.push_back({.look = 2 + i, .bounds = kept[i]});
+    after.push_back({.look = 2 + i, .bounds = changed[i]});
+  }
+  damage.Update(before, kScreen, true);
+  return damage.Update(after, kScreen, false);
+}
+
+TEST(Damage, ChangesFarApartAreDrawnInTheirOwnTilesAndNoTileTwice) {
+  struct Case {
+    std::string what;
+    std::vector<PixelBox> kept;
+    std::vector<PixelBox> changed;
+    long mostArea;
+  };
+  const std::vector<Case> cases{
+      {"nothing", {{10, 10, 20, 20}}, {{10, 10, 20, 20}}, 0},
+      {"a dot within a tile", {{10, 10, 11, 11}}, {{12, 10, 13, 11}}, kTile * kTile},
+      {"a move across a tile's edge", {{60, 10, 63, 12}}, {{62, 10, 66, 12}}, 2 * kTile * kTile},
+      {"two corners",
+       {{0, 0, 10, 10}, {1270, 710, 1280, 720}},
+       {{1, 0, 10, 10}, {1271, 710, 1280, 720}},
+       kTile * kTile + kTile * (720 - 704)},
+      {"overlapping pieces that leave an L",
+       {{0, 0, 300, 60}, {0, 0, 60, 300}},
+       {{0, 1, 300, 61}, {1, 0, 61, 300}},
+       9 * kTile * kTile},
+      {"off the screen", {{-100, -100, -50, -50}}, {{2000, 900, 2100, 1000}}, 0},
+  };
+  for (const auto& [what, kept, changed, mostArea] : cases) {
+    const std::vector<PixelBox> boxes = Changes(kept, changed);
+    std::vector<PixelBox> moved;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i] != changed[i]) moved.insert(moved.end(), {kept[i], changed[i]});
+    }
+    ExpectSoundBoxes(boxes, moved, what);
+    EXPECT_LE(Area(boxes), mostArea) << what;
+  }
+}
+
+TEST(Damage, ManyScatteredChangesAreJoinedIntoFewBoxesThatDoNotOverlap) {
+  // Every other tile of every other row, and then a few that bridge them: more boxes than a frame draws.
+  std::vector<PixelBox> kept;
+  std::vector<PixelBox> changed;
+  for (int row = 0; row < 12; row += 2) {
+    for (int column = 0; column < 20; column += 3) {
+      const PixelBox tile = Tile(column, row);
+      kept.push_back({tile.left + 5, tile.bottom + 5, tile.left + 9, tile.bottom + 9});
+      changed.push_back({tile.left + 6, tile.bottom + 5, tile.left + 10, tile.bottom + 9});
+    }
+  }
+  kept.push_back({100, 100, 700, 500});
+  changed.push_back({101, 100, 701, 500});
+  const std::vector<PixelBox> boxes = Changes(kept, changed);
+  std::vector<PixelBox> all = kept;
+  all.insert(all.end(), changed.begin(), changed.end());
+  ExpectSoundBoxes(boxes, all, "scattered");
+  EXPECT_LT(Area(boxes), kScreen.Area()) << "what is far from every change is not drawn";
+}
+
+TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
+  Damage damage;
+  const std::vector<Piece> pieces{{.look = 1, .bounds = kScreen}, {.look = 2, .bounds = {5, 5, 50, 50}}};
+  EXPECT_EQ(damage.Update(pieces, kScreen, true), std::vector{kScreen});
+  EXPECT_TRUE(damage.Update(pieces, kScreen, false).empty());
+  const std::vector<Piece> recoloured{{.look = 1, .bounds = kScreen}, {.look = 3, .bounds = {5, 5, 50, 50}}};
+  EXPECT_EQ(damage.Update(recoloured, kScreen, false), std::vector{Tile(0, 0)});
+}
+
+}  // namespace
