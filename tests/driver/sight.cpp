@@ -13,10 +13,12 @@
 #include "game/framework/animation/object_size.h"
 #include "game/framework/buttons/buttons_controller.h"
 #include "game/framework/camera/camera_controller.h"
+#include "game/framework/hints/tutorial_controller.h"
 #include "game/framework/levels/game_main_class.h"
 #include "game/framework/touch/touch_controller.h"
 #include "game/mall/map/camera.h"
 #include "game/mall/map/location.h"
+#include "game/mall/map/map.h"
 #include "game/mall/map/walker.h"
 #include "game/mall/shopping/panel.h"
 #include "game/mall/shopping/panel_item.h"
@@ -124,20 +126,55 @@ std::vector<Cover> Bubbles() {
   return bubbles;
 }
 
-/// On a map, which of the covers hide for good: those at an end of the strip that the view has reached.
-std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
+/// The end of a map's strip that its view has come to: -1 the left one, 1 the right one, and none while the
+/// view can go either way.
+std::optional<int> EndReached() {
   const auto camera = Map_Camera::instance;
-  if (!camera || !camera->_border) return {};
+  if (!camera || !camera->_border) return std::nullopt;
   const float x = CameraController::instance->TransformMain()->Position().x;
   const Vec2 ends = camera->_border->BorderCam();
   constexpr float kNear = 1e-3f;
+  if (x <= ends.x + kNear) return -1;
+  if (x >= ends.y - kNear) return 1;
+  return std::nullopt;
+}
+
+/// On a map, which of the covers hide for good: those at an end of the strip that the view has reached.
+std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
+  const auto end = EndReached();
+  if (!end) return {};
   const float middle = Screen::GameViewport().Center().x;
   std::vector<Cover> atEnds;
   for (const Cover& cover : covers) {
-    const bool isLeft = cover.pixels.Center().x < middle;
-    if (isLeft ? x <= ends.x + kNear : x >= ends.y - kNear) atEnds.push_back(cover);
+    if ((cover.pixels.Center().x < middle) == (*end < 0)) atEnds.push_back(cover);
   }
   return atEnds;
+}
+
+/// How near the walker stands to a door that it has stopped at.
+constexpr float kBeforeADoor = 0.6f;
+
+/// The hand of the hint's finger, while it shows.
+Ref<Node> ShownHand() {
+  const auto hints = TutorialController::instance;
+  const auto hand = hints && hints->IsPlay() ? hints->_finger->GetNode().Find("hand") : nullptr;
+  const auto sprite = hand ? hand->GetComponent<SpriteRenderer>() : nullptr;
+  return sprite && sprite->color.a >= 0.5f ? hand : nullptr;
+}
+
+/// Whether the view rests on that door, as it rests there: the walker stands before it, the hint's finger
+/// points at it, or the view can go no further. Then the door must be seen whole, wherever it is.
+bool IsLookedAt(Map_Location& location) {
+  const auto map = GameMainClass::instance.As<Map_General>();
+  if (EndReached() ||
+      (map && std::abs(map->_character->Position().x - location.Position().x) <= kBeforeADoor))
+    return true;
+  // The finger's node is its tip, and a door's marker is where the finger points at it.
+  constexpr float kOnIt = 0.25f;
+  const auto marker = location.GetNode().Find("marker");
+  return marker && ShownHand() &&
+         Distance(Vec2(TutorialController::instance->_finger->GetNode().Position()),
+                  Vec2(marker->Position())) < kOnIt;
 }
 
 /// Points of the screen spread evenly over what a thing shows: the ink of its pictures, or all of its
@@ -186,6 +223,18 @@ std::vector<Ref<SpriteRenderer>> Outlined(std::vector<Ref<SpriteRenderer>> sprit
   return sprites;
 }
 
+/// The hint's finger, while it shows, is seen whole: a child copies what it sees it do.
+void RequireTheFinger(std::vector<std::string>& hidden) {
+  const auto hand = ShownHand();
+  const auto sprites =
+      hand ? Outlined(hand->GetComponentsInChildren<SpriteRenderer>()) : decltype(Outlined({})){};
+  const auto world = BoundsOf(sprites);
+  if (!world) return;
+  const auto& cameras = *CameraController::instance;
+  const Camera& camera = hand->Layer() == "UI" ? *cameras._cameraUI : *cameras._cameraMain;
+  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true);
+}
+
 /// Whether the level's panel lists tasks and all are done: then nothing more is needed there.
 bool IsAllDone() {
   const auto tasks = World::FindAll<UIPanel_ItemTask>();
@@ -223,10 +272,13 @@ std::vector<std::string> Sight::Find() {
     Require(hidden, object->GetNode(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
   }
 
+  auto everything = all;
+  std::ranges::copy(Bubbles(), std::back_inserter(everything));
   for (const auto& location : World::FindAll<Map_Location>()) {
     const auto button =
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
     if (!button || !button->IsTouchable()) continue;
+    const bool isLookedAt = IsLookedAt(*location);
     for (const char* part : {"sign", "badge", "door"}) {
       const auto node = location->GetNode().Find(part);
       const auto pictures =
@@ -234,8 +286,10 @@ std::vector<std::string> Sight::Find() {
       const auto world = BoundsOf(pictures);
       if (!world) continue;
       const Camera& camera = *button->GetWatchCamera();
-      Require(hidden, *node, OnScreen(camera, *world), Samples(camera, *world, pictures), covers, edgesCount);
+      Require(hidden, *node, OnScreen(camera, *world), Samples(camera, *world, pictures),
+              isLookedAt ? everything : covers, isLookedAt || edgesCount);
     }
   }
+  RequireTheFinger(hidden);
   return hidden;
 }

@@ -7,7 +7,9 @@
 /// lies more than a tenth under the interface buttons, the task panel, the parents' bar, the walker's
 /// thought bubble, or beyond the edge of the view, while it can be touched and keeps its place. On the maps,
 /// whose view pans, the interface counts only at the ends of the strip, where the view can go no further;
-/// the bubble goes along with the walker, and counts wherever it stands.
+/// the bubble goes along with the walker, and counts wherever it stands. A map's door is seen whole where the
+/// view rests on it: at the ends, before the walker, and under the hint's finger. The finger of a hint is
+/// seen whole too.
 class Sight {
  public:
   /// A share of a thing's area.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real window, played with the mouse as a child plays it. On a virtual display it shows a
 # picture; a click on an animal of the menu takes it to the mall, where it waits without work while minimised.
-# Clicks then take it through a door into the food hall, a trolley is dragged to the walker, and the hall's list
-# leads into a department; the back button leads to the hall, the mall and the menu, and the menu's door asks
-# whether to quit: "Quit" ends the game with status 0. It opens no network connection.
+# The walking arrow and clicks then take it through a door into the food hall, a trolley is dragged to the
+# walker, and the hall's list leads into a department; the back button leads to the hall, the mall and the menu,
+# and the menu's door asks whether to quit: "Quit" ends the game with status 0. It opens no network connection.
 # Where the game is, is read from its log, which names each level as it starts; the clicks are those of a child,
 # who taps again when nothing answers. The places are those of a 1280x720 window.
 # Without a display, and without GL, it says so in one line and ends with 1; without a sound device it warns once
@@ -125,9 +125,19 @@ sleep 1
 alive
 
 # The mall: the camera glides along it, the walker comes in at the front door, and the shopping list is shown on
-# its notepad for five seconds. Then the food hall's door beside the walker opens, and the walker goes in; taps
-# on the way hit nothing that matters.
-tap_into 1105 285 Map_Food 4 3
+# its notepad for five seconds. Then the child holds the right arrow a while and taps where the walker has come
+# to, again and again, until the food hall's door, the first on the way, is under the finger: a hold walks the
+# walker less far than that door is wide. The door opens, and the walker goes in; taps and holds on the way hit
+# nothing that matters.
+sleep 4
+for _ in $(seq 16); do
+  started && break
+  xdotool mousemove 1183 623 sleep 0.1 mousedown 1 sleep 1.5 mouseup 1
+  tap 800 285
+  starts 4 && break
+done
+started || fail "walking right and tapping in $where did not lead to Map_Food"
+enter Map_Food
 # The walker stops inside, and trolleys roll in: one dragged to the walker is taken, and the walker goes on. Then
 # the hall's list of departments comes in at the right, and its first entry leads there.
 # The walk to the farthest department takes some ten seconds.

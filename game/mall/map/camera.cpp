@@ -10,8 +10,6 @@ REGISTER_COMPONENT(Map_Camera, Component, _border);
 
 namespace {
 
-/// From the followed point to the camera's middle.
-constexpr float kOffsetX = -0.25f;
 /// Units a second.
 constexpr float kPanSpeed = 2;
 
@@ -38,7 +36,9 @@ float Map_Camera::BorderX(int borderSide) const {
 }
 
 void Map_Camera::Set(Vec3 pos) const {
-  MoveCameraTo(std::max(BorderX(-1), std::min(pos.x + kOffsetX, BorderX(1))));
+  // The walker keeps to the middle: Back at the top left and the task panel at the right take as much of the
+  // view on either side, so the doors that it stands before show whole on both.
+  MoveCameraTo(std::max(BorderX(-1), std::min(pos.x, BorderX(1))));
 }
 
 void Map_Camera::Set(int borderSide, actionCamera onActionComplete) {

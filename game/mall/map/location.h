@@ -32,12 +32,13 @@ class Map_Location_Button : public Component, public ITouchObject_Down, public I
   actionButton OnButton_TouchUpOutside;
 
   Ref<TouchObject> _touchObject;
+  /// Optional: the badge, which shows and hides.
+  Ref<ObjectAnimation> _objectAnimation;
 
  private:
   void onWired() override;
 
   // Optional.
-  Ref<ObjectAnimation> _objectAnimation;
   Ref<Shake_Main> _shake;
 };
 

@@ -1,7 +1,10 @@
 #include "game/mall/map/map.h"
 
 #include "engine/content/registry.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/framework/animation/object_size.h"
 #include "game/framework/audio/audio_controller.h"
+#include "game/framework/buttons/buttons_controller.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 #include "game/framework/levels/level_manager.h"
@@ -26,6 +29,19 @@ bool MarkIfDone(LEVEL_TYPE levelType) {
   if (Map_ScrollItem_Task::StatusOf(levelType) != STATUS::will_complete) return false;
   Storage_Tasks::GetTask(levelType)->GetInfo(levelType)->SetComplete();
   return true;
+}
+
+/// What the child is shown of a door: its leaves and the badge on its button.
+std::optional<Rect> SightOf(const Map_Location& location) {
+  std::optional<Rect> all;
+  for (const auto& part :
+       {location._door.As<Component>(), location._button->_objectAnimation.As<Component>()}) {
+    if (!part) continue;
+    for (const auto& sprite : part->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+      if (sprite->IsActiveAndEnabled()) all = all ? all->Union(sprite->Bounds()) : sprite->Bounds();
+    }
+  }
+  return all;
 }
 
 }  // namespace
@@ -189,10 +205,32 @@ void Map_General::onSceneChange() {
   for (const LEVEL_TYPE department : Storage_TaskInfo::GetSecondary(_levelCur)) MarkIfDone(department);
 }
 
+Vec2 Map_General::ClearSpan() const {
+  const auto& cameras = *CameraController::instance;
+  const float middle = cameras.TransformMain()->Position().x;
+  const float half = CameraController::CameraSize().x / 2;
+  Vec2 span{middle - half, middle + half};
+  const auto onMap = [&](Vec2 onUI) {
+    return cameras._cameraMain->ScreenToWorld(cameras._cameraUI->WorldToScreen(onUI)).x;
+  };
+  const auto back = _buttonsController ? _buttonsController->GetButton(BUTTONS_TYPE::Back) : nullptr;
+  if (const auto bounds = back ? back->_touchObject->GetTouchBounds() : std::nullopt)
+    span.x = std::max(span.x, onMap(bounds->Max()));
+  const auto card = _panelTask->GetNode().GetComponent<ObjectSize>();
+  if (card && _panelTask->GetNode().IsActiveInHierarchy())
+    span.y = std::min(span.y, onMap(card->GetRect().Min()));
+  return span;
+}
+
 void Map_General::OnTutorialFinger_Show(Ref<TutorialFinger>, const TutorialFinger_SettingsMain& hint,
                                         const TutorialFinger_Settings& firstStep) {
   if (hint.Name() != kLocationHint) return;
-  const float middle = CameraController::instance->TransformMain()->Position().x;
-  for (const auto& marker : dynamic_cast<const TutorialFinger_SettingsPoint&>(firstStep)._transforms)
-    marker->SetActive(std::abs(marker->Position().x - middle) < CameraController::CameraSize().x / 2);
+  // The finger points only at the doors now in sight, and not at one that the view cuts or that lies under
+  // the interface.
+  const Vec2 clear = ClearSpan();
+  for (const auto& marker : dynamic_cast<const TutorialFinger_SettingsPoint&>(firstStep)._transforms) {
+    const auto location = marker->GetComponentInParent<Map_Location>();
+    const auto sight = location ? SightOf(*location) : std::nullopt;
+    marker->SetActive(sight && sight->Left() > clear.x && sight->Right() < clear.y);
+  }
 }

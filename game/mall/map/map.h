@@ -19,6 +19,9 @@ class Map_General : public GameMainClass {
  public:
   /// The first that leads to that level; none if the map has no such door.
   Ref<Map_Location> GetLocation(LEVEL_TYPE levelType) const;
+  /// What the view shows of the map clear of the interface, from left to right in world units: right of Back
+  /// and left of the task panel.
+  Vec2 ClearSpan() const;
   /// The panel's lines.
   std::vector<Ref<Map_ScrollItem_Task>> Tasks() const { return _panelTask->GetItems<Map_ScrollItem_Task>(); }
 

@@ -19,14 +19,22 @@ bool GetPastTheEntrance(Child& child) {
 }
 
 void MakeForDoor(Child& child, Ref<Map_Location> location) {
-  constexpr float kNear = 0.8f;
+  // The walker stops before the door, or as near as its way goes, and the child looks at the door a while,
+  // long enough for the hint's finger to come, before it taps.
+  constexpr float kNear = 0.5f;
+  constexpr float kLookSeconds = 1.5f;
   const auto walker = InLevel<Map_General>()->_character;
   const auto way = [&] { return location->Position().x - walker->Position().x; };
-  const auto isThere = [&] { return std::abs(way()) < kNear && CanTouch(location->_button); };
-  if (isThere()) return child.Tap(location->_button);
-
   const bool goesRight = way() > 0;
   const auto arrow = goesRight ? walker->_control->_arrowRight : walker->_control->_arrowLeft;
+  const auto isThere = [&] { return std::abs(way()) < kNear && CanTouch(location->_button); };
+  const auto back = goesRight ? walker->_control->_arrowLeft : walker->_control->_arrowRight;
+  const bool isAtTheEnd = !CanTouch(arrow) && CanTouch(back);
+  if (isThere() || (isAtTheEnd && CanTouch(location->_button))) {
+    child.WaitSeconds(kLookSeconds);
+    if (CanTouch(location->_button)) child.Tap(location->_button);
+    return;
+  }
   if (!CanTouch(arrow)) return;
   child.Hold(arrow, [&] { return isThere() || (way() > 0) != goesRight || !CanTouch(arrow); });
 }

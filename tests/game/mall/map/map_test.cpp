@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Maps, Doors, testing::Values(Map, Map_Food, Map_Cloth, 
 TEST_F(Maps, TheFirstVisitPansAlongTheMallAndWritesTheList) {
   Enter(Map);
   const Vec2 border = Map_Camera::instance->_border->BorderCam();
-  EXPECT_NEAR(CameraX(), border.y - 0.25f, 0.02f);
+  EXPECT_NEAR(CameraX(), border.y, 0.02f);
   const Vec3 behindTheDoor = Walker()->Position();
   child.WaitSeconds((CameraX() - border.x) / 2 - 0.1f);
   EXPECT_NEAR(CameraX(), border.x, 0.02f);
@@ -262,6 +262,50 @@ TEST_F(Maps, AnArrowWalksToTheEndOfTheMapAndThenHides) {
   EXPECT_EQ(TutorialController::instance->SettingName(), "LocationSelect");
   EXPECT_TRUE(level->GetLocation(Cloth_Shooes)->GetNode().Find("marker")->IsActive());
   EXPECT_FALSE(level->GetLocation(Cloth_Dressing)->GetNode().Find("marker")->IsActive());
+}
+
+TEST_F(Maps, TheArrowsHintPressesTheRightArrowWithTheWholeHandInSight) {
+  Arrive(Map_Cloth, Cloth_Shooes);
+  ASSERT_EQ(TutorialController::instance->SettingName(), "ArrowControl");
+  const auto finger = TutorialController::instance->_finger;
+  const auto hand = finger->GetNode().Find("hand")->GetComponent<SpriteRenderer>();
+  child.WaitUntil([&] { return hand->color.a == 1; }, 5);
+  child.WaitSeconds(0.6f);
+
+  // Points spread over the hand's drawing.
+  const Rect view = CameraController::instance->_cameraUI->ViewBounds();
+  constexpr int kSide = 20;
+  int ink = 0;
+  int outside = 0;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const Vec2 point = hand->Bounds().At({(column + 0.5f) / kSide * 2 - 1, (row + 0.5f) / kSide * 2 - 1});
+      if (hand->InkDistance(point) > 0) continue;
+      ++ink;
+      outside += view.Contains(point) ? 0 : 1;
+    }
+  }
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_TRUE(Arrow(1)->_touchObject->GetTouchBounds()->Contains(finger->GetNode().Position()));
+}
+
+TEST_F(Maps, TheDoorsHintPointsOnlyAtADoorClearOfThePanel) {
+  Arrive(Map_Food, Food_Fruits);
+  const auto fruits = level->GetLocation(Food_Fruits);
+  const auto breads = level->GetLocation(Food_Breads);
+  // Breads' badge comes into the view, its door still under the panel.
+  const float edge = CameraController::CameraSize().x / 2;
+  child.Hold(Arrow(1), [&] { return breads->Position().x - Walker()->Position().x < edge - 0.3f; });
+  child.WaitSeconds(3.5f);
+  ASSERT_EQ(TutorialController::instance->SettingName(), "LocationSelect");
+
+  EXPECT_LT(breads->GetNode().Find("marker")->Position().x, CameraX() + edge);
+  EXPECT_FALSE(breads->GetNode().Find("marker")->IsActive());
+  EXPECT_TRUE(fruits->GetNode().Find("marker")->IsActive());
+  EXPECT_LT(Distance(Vec2(TutorialController::instance->_finger->GetNode().Position()),
+                     Vec2(fruits->GetNode().Find("marker")->Position())),
+            0.01f);
 }
 
 TEST_F(Maps, InTheParkTheArrowsCarryOnAlongTheWalkwayFromWhereverAWalkEnded) {
