@@ -229,8 +229,34 @@ const Clip* ClipSet::Find(std::string_view name) const {
 }
 
 void ReadContent(const ContentValue& value, ClipSet& out) {
+  const auto sources = value.IsList() ? std::span(value.items) : std::span(&value, 1);
+  // Every character names the same files of clips: they are read once, into a set that all share, until one
+  // of them changes.
+  struct Known {
+    std::vector<unsigned> revisions;
+    std::weak_ptr<const std::vector<Clip>> clips;
+  };
+  static std::map<std::vector<std::string>, Known> known;
+  std::vector<std::string> files;
+  std::vector<unsigned> revisions;
+  for (const ContentValue& source : sources) {
+    if (!source.IsText()) {
+      files.clear();
+      break;
+    }
+    files.push_back(source.ResolveFile(source.text) + ".clips.yaml");
+    revisions.push_back(Content::Revision(files.back()));
+  }
+  if (!files.empty()) {
+    std::erase_if(known, [](const auto& entry) { return entry.second.clips.expired(); });
+    const auto found = known.find(files);
+    if (found != known.end() && found->second.revisions == revisions) {
+      out._clips = found->second.clips.lock();
+      return;
+    }
+  }
   std::vector<Clip> clips;
-  for (const ContentValue& source : value.IsList() ? std::span(value.items) : std::span(&value, 1)) {
+  for (const ContentValue& source : sources) {
     const ContentValue& map =
         source.IsText() ? Content::Document(source.ResolveFile(source.text) + ".clips.yaml", &source)
                         : source;
@@ -241,4 +267,5 @@ void ReadContent(const ContentValue& value, ClipSet& out) {
     }
   }
   out._clips = std::make_shared<const std::vector<Clip>>(std::move(clips));
+  if (!files.empty()) known[files] = {std::move(revisions), out._clips};
 }

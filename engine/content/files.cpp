@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 std::mutex providedMutex;
 std::map<std::string, std::string> provided;
 std::map<std::string, ContentValue> documents;
+std::map<std::string, unsigned> revisions;
 
 /// Above the program: "content" in a checkout, "share/mall/content" where it is installed.
 fs::path FindFolder() {
@@ -66,6 +67,13 @@ void Provide(const std::string& name, std::string bytes) {
   const std::scoped_lock lock(providedMutex);
   provided[name] = std::move(bytes);
   documents.erase(name);
+  ++revisions[name];
+}
+
+unsigned Revision(const std::string& name) {
+  const std::scoped_lock lock(providedMutex);
+  const auto found = revisions.find(name);
+  return found == revisions.end() ? 0 : found->second;
 }
 
 const ContentValue& Document(const std::string& name, const ContentValue* askedBy) {

@@ -23,6 +23,9 @@ std::vector<std::string> List(const std::string& folder, std::string_view ending
 /// Adds a file that exists only in memory, such as one out of a bundle, or hides the one on disk.
 void Provide(const std::string& name, std::string bytes);
 
+/// How often `Provide` has given that file: what was read from it before may have changed since.
+unsigned Revision(const std::string& name);
+
 /// A YAML file, parsed once. Throws a `ContentError`, which blames `askedBy` for a missing file.
 /// Main thread only.
 const ContentValue& Document(const std::string& name, const ContentValue* askedBy = nullptr);

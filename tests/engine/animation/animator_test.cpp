@@ -27,19 +27,20 @@ lift_walking: {with: [walk, lift], set: {arm: {y: 5}}}
 vanish: {length: 1, set: {arm: {color: ["#ff0000", "#0000ff00"], sprite: [disc, star], active: {0: true, 1: false}}}}
 )";
 
-class Clips : public testing::Test {
- protected:
-  void SetUp() override {
-    Content::Provide("puppet.clips.yaml", kPuppetClips);
-    animator = Spawn(R"(
+constexpr const char* kPuppet = R"(
 Animator: puppet
 children:
   body:
     children:
       arm: {at: [0, 2], angle: 10, scale: 3, Sprite: square}
       eyes: {children: {open: {}, shut: {active: false}}}
-)")
-                   ->GetComponent<Animator>();
+)";
+
+class Clips : public testing::Test {
+ protected:
+  void SetUp() override {
+    Content::Provide("puppet.clips.yaml", kPuppetClips);
+    animator = Spawn(kPuppet)->GetComponent<Animator>();
     arm = animator->GetNode().Find("body/arm");
     animator->OnEvent.Subscribe([this](const Clip&, const Argument& argument) { heard.push_back(argument); });
   }
@@ -148,6 +149,17 @@ TEST_F(Clips, ChangeColoursPicturesAndActiveFlags) {
   EXPECT_TRUE(arm->IsActive());
   EXPECT_EQ(picture->color, Color());
   EXPECT_EQ(picture->sprite, Sprite::Load("square"));
+}
+
+TEST_F(Clips, FromOneFileAreReadOnceUntilItChanges) {
+  const auto clips = [] { return Spawn(kPuppet)->GetComponent<Animator>()->Clips(); };
+  const auto again = clips();
+  EXPECT_EQ(again.data(), animator->Clips().data());
+  Content::Provide("puppet.clips.yaml", "wave: {length: 3}");
+  const auto changed = clips();
+  ASSERT_EQ(changed.size(), 1);
+  EXPECT_EQ(changed.front().length, 3);
+  EXPECT_EQ(animator->Clips().size(), again.size());
 }
 
 TEST_F(Clips, FaultsNameTheFileAndTheLine) {
