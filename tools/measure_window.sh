@@ -183,9 +183,17 @@ measure_game() {
   # Into the mall, the food hall and its first department, as the window test goes.
   tap_until_next 740 540
   sleep 8
-  tap_until_next 1105 285
-  sleep 6
+  # The food hall's door stands beyond the first screen: the child holds the right arrow a while and taps where
+  # the walker has come to, until the door is under the finger.
   local count
+  count=$(level_count)
+  for _ in $(seq 16); do
+    xdotool mousemove $(at 1183 623) sleep 0.1 mousedown 1 sleep 1.5 mouseup 1
+    tap 800 285
+    for _ in $(seq 8); do (($(level_count) > count)) && break 2; sleep 0.5; done
+  done
+  (($(level_count) > count)) || fail "walking right and tapping did not lead on from the mall"
+  sleep 6
   count=$(level_count)
   for _ in $(seq 6); do
     drag 720 630 260 500

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <limits>
-#include <thread>
 
+#include "engine/core/workers.h"
 #include "engine/render/artwork.h"
 #include "engine/render/raster.h"
 
@@ -15,41 +13,12 @@ namespace {
 constexpr float kInfinite = std::numeric_limits<float>::infinity();
 constexpr float kDiagonal = 1.41421356f;
 
-/// Measures the ink of the artworks ordered ahead, one after the other. One that nothing holds any more by
-/// its turn is skipped.
-class InkWorker {
- public:
-  static InkWorker& Get() {
-    static InkWorker worker;
-    return worker;
-  }
-
-  void Add(std::weak_ptr<const Artwork> art) {
-    const std::scoped_lock lock(_mutex);
-    _arts.push_back(std::move(art));
-    _hasArt.notify_one();
-  }
-
- private:
-  InkWorker() : _thread([this](const std::stop_token& stop) { Work(stop); }) {}
-
-  void Work(const std::stop_token& stop) {
-    for (;;) {
-      std::unique_lock lock(_mutex);
-      _hasArt.wait(lock, stop, [this] { return !_arts.empty(); });
-      if (stop.stop_requested()) return;
-      const auto art = _arts.front().lock();
-      _arts.pop_front();
-      lock.unlock();
-      if (art) art->Ink();
-    }
-  }
-
-  std::mutex _mutex;
-  std::condition_variable_any _hasArt;
-  std::deque<std::weak_ptr<const Artwork>> _arts;
-  std::jthread _thread;
-};
+/// Measures the ink of the artworks ordered ahead, one after the other, on a thread that serves nothing else,
+/// so that no raster holds up what a finger waits for.
+Workers<const Artwork>& InkWorkers() {
+  static Workers<const Artwork> workers(1, [](const Artwork& art) { art.Ink(); });
+  return workers;
+}
 
 }  // namespace
 
@@ -125,5 +94,5 @@ const InkMap& Artwork::Ink() const {
 }
 
 void Artwork::MeasureInkAhead(const std::shared_ptr<const Artwork>& art) {
-  if (art && !art->_isInkOrdered.test_and_set()) InkWorker::Get().Add(art);
+  if (art && !art->_isInkOrdered.test_and_set()) InkWorkers().Add(art);
 }

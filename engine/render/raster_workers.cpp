@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -24,6 +25,16 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
     mipmaps.push_back(mipmaps.back().Halved());
   }
   return result;
+}
+
+/// Sets the allocator up for rasters made on many threads, before any of them runs, and says how many to
+/// start.
+unsigned TuneForRasters() {
+  // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
+  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_ARENA_MAX, kMaxMallocArenas);
+  // One core is left to the game.
+  return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
 }
 
 }  // namespace
@@ -50,29 +61,4 @@ RasterJob::Result RasterJob::Take() {
   return _result.get();
 }
 
-RasterWorkers::RasterWorkers() {
-  // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
-  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
-  mallopt(M_ARENA_MAX, kMaxMallocArenas);
-  // One core is left to the game.
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
-  while (_threads.size() < count) _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
-}
-
-void RasterWorkers::Add(std::weak_ptr<RasterJob> job, bool isUrgent) {
-  const std::scoped_lock lock(_mutex);
-  _jobs.insert(isUrgent ? _jobs.begin() : _jobs.end(), std::move(job));
-  _hasJob.notify_one();
-}
-
-void RasterWorkers::Work(const std::stop_token& stop) {
-  for (;;) {
-    std::unique_lock lock(_mutex);
-    _hasJob.wait(lock, stop, [this] { return !_jobs.empty(); });
-    if (stop.stop_requested()) return;
-    const auto job = _jobs.front().lock();
-    _jobs.pop_front();
-    lock.unlock();
-    if (job) job->Run();
-  }
-}
+RasterWorkers::RasterWorkers() : Workers(TuneForRasters(), [](RasterJob& job) { job.Run(); }) {}

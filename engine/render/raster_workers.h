@@ -1,14 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "engine/core/workers.h"
 #include "engine/render/artwork.h"
 
 /// The rasterising of one artwork at one scale, done by whichever thread gets to it first.
@@ -35,18 +31,8 @@ class RasterJob {
   std::atomic_flag _begun;
 };
 
-/// Threads that run raster jobs. A job that its owner has dropped is skipped.
-class RasterWorkers {
+/// Threads that run raster jobs, all cores but the game's.
+class RasterWorkers : public Workers<RasterJob> {
  public:
   RasterWorkers();
-
-  void Add(std::weak_ptr<RasterJob> job, bool isUrgent);
-
- private:
-  void Work(const std::stop_token& stop);
-
-  std::mutex _mutex;
-  std::condition_variable_any _hasJob;
-  std::deque<std::weak_ptr<RasterJob>> _jobs;
-  std::vector<std::jthread> _threads;
 };

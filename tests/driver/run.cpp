@@ -297,6 +297,8 @@ void PlayVisit(LEVEL_TYPE hall, const RunOptions& options) {
   const auto gap = std::lround(options.shotEvery * Time::kFramesPerSecond);
   child.step = [&] {
     StepOrFail();
+    // The levels that it leads to are looked at in their own plays.
+    if (GameMainClass::instance && GameMainClass::instance->_levelCur == hall) LookAround();
     if (!options.shots.empty() && gap > 0 && Time::Frame() % gap == 0)
       Offscreen::Save(options.shots / fmt::format("{}-door-{:05}.png", NameOf(hall), Time::Frame()));
   };

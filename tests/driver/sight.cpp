@@ -19,6 +19,7 @@
 #include "game/mall/map/camera.h"
 #include "game/mall/map/location.h"
 #include "game/mall/map/map.h"
+#include "game/mall/map/shopper.h"
 #include "game/mall/map/walker.h"
 #include "game/mall/shopping/panel.h"
 #include "game/mall/shopping/panel_item.h"
@@ -139,16 +140,10 @@ std::optional<int> EndReached() {
   return std::nullopt;
 }
 
-/// On a map, which of the covers hide for good: those at an end of the strip that the view has reached.
+/// On a map, which of the covers hide for good: all of them once the view has come to an end of the strip,
+/// where it rests for as long as the child stays there, and none while it can go either way.
 std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
-  const auto end = EndReached();
-  if (!end) return {};
-  const float middle = Screen::GameViewport().Center().x;
-  std::vector<Cover> atEnds;
-  for (const Cover& cover : covers) {
-    if ((cover.pixels.Center().x < middle) == (*end < 0)) atEnds.push_back(cover);
-  }
-  return atEnds;
+  return EndReached() ? covers : std::vector<Cover>{};
 }
 
 /// How near the walker stands to a door that it has stopped at.
@@ -208,7 +203,9 @@ void Require(std::vector<std::string>& hidden, const Node& node, const Rect& pix
   }
   for (const Cover& cover : covers) {
     if (cover.node && node.IsWithin(*cover.node)) continue;
-    const float under = shareOf([&](Vec2 pixel) { return cover.pixels.Contains(pixel); });
+    // A cover that has slid beyond the edge hides nothing there.
+    const float under =
+        shareOf([&](Vec2 pixel) { return cover.pixels.Contains(pixel) && view.Contains(pixel); });
     if (under > Sight::kMostHidden) {
       hidden.push_back(fmt::format("{} lies {:.0f} % under {}", what, 100 * under, cover.name));
     }
@@ -247,7 +244,9 @@ std::vector<std::string> Sight::Find() {
   std::vector<std::string> hidden;
   if (!GameMainClass::instance || !TouchController::instance || IsAllDone()) return hidden;
   const LEVEL_TYPE level = GameMainClass::instance->_levelCur;
-  const bool isMap = level == LEVEL_TYPE::Map || IsHallMap(level);
+  // A strip that the view pans along shows what lies beyond its edges and its covers soon enough. The café's
+  // map is one room that the view rests on, as a department's is.
+  const bool isMap = (level == LEVEL_TYPE::Map || IsHallMap(level)) && Map_Camera::instance;
   const bool edgesCount = !isMap;
   // The parents' bar is the menu's; elsewhere the service layer's views stop the game while they show.
   const auto all = Covers(level == LEVEL_TYPE::Menu);
@@ -257,9 +256,11 @@ std::vector<std::string> Sight::Find() {
   const Rect view = Screen::GameViewport();
 
   for (const auto& object : TouchController::instance->Objects()) {
-    // What a finger carries is where the child wants it.
+    // What a finger carries is where the child wants it. A passer-by is the maps' life, not a thing to find,
+    // and walks out from under a cover of its own accord.
     if (!object || !object->IsTouchable() || object->IsHeld() ||
-        object->_touchObjectTag == TOUCH_OBJECT_TAG::levelcomplete || IsPartOf(object->GetNode(), fixed)) {
+        object->_touchObjectTag == TOUCH_OBJECT_TAG::levelcomplete || IsPartOf(object->GetNode(), fixed) ||
+        object->GetNode().GetComponent<Map_CharacterBot>()) {
       continue;
     }
     const auto pictures = Outlined(object->GetPictures());

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+/// Threads that run the jobs given to them, each job once, the urgent first and the others in turn. A job
+/// that nothing holds any more by its turn is skipped.
+template <class Job>
+class Workers {
+ public:
+  using Run = void (*)(Job& job);
+
+  Workers(unsigned threads, Run run) : _run(run) {
+    while (_threads.size() < threads) {
+      _threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+  }
+
+  void Add(std::weak_ptr<Job> job, bool isUrgent = false) {
+    const std::scoped_lock lock(_mutex);
+    _jobs.insert(isUrgent ? _jobs.begin() : _jobs.end(), std::move(job));
+    _hasJob.notify_one();
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    for (;;) {
+      std::unique_lock lock(_mutex);
+      _hasJob.wait(lock, stop, [this] { return !_jobs.empty(); });
+      if (stop.stop_requested()) return;
+      const auto job = _jobs.front().lock();
+      _jobs.pop_front();
+      lock.unlock();
+      if (job) _run(*job);
+    }
+  }
+
+  Run _run;
+  std::mutex _mutex;
+  std::condition_variable_any _hasJob;
+  std::deque<std::weak_ptr<Job>> _jobs;
+  /// Last, so that they stop before what they use goes.
+  std::vector<std::jthread> _threads;
+};
