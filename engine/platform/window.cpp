@@ -102,6 +102,7 @@ class Window::Native {
     SDL_ShowWindow(_window.get());
     const SDL_Point size = PixelSize();
     Screen::Open(size.x, size.y);
+    if (_parts.IsAvailable()) _painter.PaintIntoWindow();
   }
 
   int Run() {
@@ -123,8 +124,7 @@ class Window::Native {
         continue;
       }
       for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
-      // A picture that has not changed is not shown again.
-      if (_painter.Paint().pixels > 0 || _isExposed) Show(std::exchange(_isExposed, false));
+      Show();
     }
     return *Application::ExitStatus();
   }
@@ -239,21 +239,29 @@ class Window::Native {
     SDL_SetWindowSize(window, screen.w, screen.h);
   }
 
-  /// Where the window's back buffer keeps what it holds, only the changes go into it and onto the screen.
-  void Show(bool isExposed) {
-    const SDL_Point size = PixelSize();
-    const PixelBox all{0, 0, size.x, size.y};
-    // The back buffer takes a new size only as the buffers are swapped, and holds all of the picture only
-    // after the frame drawn into it then.
-    if (isExposed || std::exchange(_shownSize, all) != all) _wholeFrames = 2;
-    if (!_parts.IsAvailable() || _wholeFrames > 0) {
-      _wholeFrames = std::max(_wholeFrames - 1, 0);
+  /// A picture that has not changed is not shown again. Where the window's back buffer keeps what it holds,
+  /// the picture is drawn straight into it, and only the changes go onto the screen.
+  void Show() {
+    const bool isExposed = std::exchange(_isExposed, false);
+    if (!_parts.IsAvailable()) {
+      if (_painter.Paint().pixels == 0 && !isExposed) return;
       _painter.Show();
       SDL_GL_SwapWindow(_window.get());
       return;
     }
-    _painter.ShowChanges();
-    _parts.Show(_painter.Changed());
+    const SDL_Point size = PixelSize();
+    const PixelBox all{0, 0, size.x, size.y};
+    // The back buffer takes a new size only as the buffers are swapped, and holds all of the picture only
+    // after the frame drawn into it then: until that frame, each is drawn whole and swapped.
+    if (isExposed || std::exchange(_shownSize, all) != all) _wholeFrames = 2;
+    const bool isWhole = _wholeFrames > 0;
+    _wholeFrames = std::max(_wholeFrames - 1, 0);
+    if (_painter.Paint(isWhole).pixels == 0) return;
+    if (isWhole) {
+      SDL_GL_SwapWindow(_window.get());
+    } else {
+      _parts.Show(_painter.Changed());
+    }
   }
 
   SDL_Point PixelSize() const {

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/screen.h"
 #include "engine/render/sheet.h"
@@ -59,6 +60,17 @@ bool Painter::Prepare(std::optional<Picture>& picture) {
   return isNew;
 }
 
+bool Painter::PrepareKept() {
+  if (!_isIntoWindow) return Prepare(_picture);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return std::exchange(_windowSize, Screen::Size()) != Screen::Size();
+}
+
+void Painter::PaintIntoWindow() {
+  _isIntoWindow = true;
+  _picture.reset();
+}
+
 Painter::Frame Painter::Paint(bool whole) {
   _viewsBefore.swap(_views);
   Survey();
@@ -83,7 +95,7 @@ Painter::Frame Painter::Paint(bool whole) {
   FillBars();
   for (const Camera* camera : _cameras) Add(*camera);
 
-  const bool isNew = Prepare(_picture);
+  const bool isNew = PrepareKept();
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   _changed = _damage.Update(_batcher.Pieces(), screen, isNew || whole || _mode == Mode::Still);
   Frame frame{.drawCalls = _batcher.Draw(_changed)};
@@ -100,18 +112,11 @@ void Painter::PaintAgainWhole() {
 
 void Painter::Show() const {
   if (!_picture) return;
-  const PixelBox all{0, 0, static_cast<int>(_picture->Size().x), static_cast<int>(_picture->Size().y)};
-  Copy(std::span(&all, 1));
-}
-
-void Painter::ShowChanges() const { Copy(_changed); }
-
-void Painter::Copy(std::span<const PixelBox> boxes) const {
-  if (!_picture) return;
+  const int width = static_cast<int>(_picture->Size().x);
+  const int height = static_cast<int>(_picture->Size().y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->Framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  for (const auto& [left, bottom, right, top] : boxes)
-    glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   _picture->Bind();
 }
 

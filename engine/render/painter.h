@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
-/// Draws the world into a picture of its own, as large as the screen, which it keeps from frame to frame and
-/// changes only where the world looks different.
+/// Draws the world into a picture that it keeps from frame to frame and changes only where the world looks
+/// different: a framebuffer of its own as large as the screen, or the window's, if that keeps what it holds.
 class Painter {
  public:
   enum class Mode {
@@ -27,6 +27,9 @@ class Painter {
 
   explicit Painter(Mode mode);
 
+  /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
+  /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
+  void PaintIntoWindow();
   /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
@@ -34,8 +37,6 @@ class Painter {
   void PaintAgainWhole();
   /// Copies the picture into the framebuffer that a window shows.
   void Show() const;
-  /// Copies only what the last frame drew again, into a framebuffer that holds the picture before it.
-  void ShowChanges() const;
   /// What the last frame drew again.
   const std::vector<PixelBox>& Changed() const { return _changed; }
   /// How often a frame has waited for a texture that was being rasterised.
@@ -62,13 +63,14 @@ class Painter {
     GlFramebuffer _framebuffer;
   };
 
-  void Copy(std::span<const PixelBox> boxes) const;
   void Survey();
   void FillBars();
   void Prefetch();
   void Add(const Camera& camera);
   /// Made anew if the screen's size has changed; returns whether it was.
   static bool Prepare(std::optional<Picture>& picture);
+  /// Binds the kept picture; returns whether the screen's size has changed since the last frame.
+  bool PrepareKept();
 
   Mode _mode;
   TextureCache _textures;
@@ -76,6 +78,9 @@ class Painter {
   DrawList _list;
   Damage _damage;
   std::optional<Picture> _picture, _check;
+  bool _isIntoWindow = false;
+  /// Of the window's framebuffer, when the picture was last drawn into it.
+  Vec2 _windowSize;
   std::vector<PixelBox> _changed;
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
