@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/platform/x11_desktop.h"
 #include "engine/platform/x11_errors.h"
 #include "engine/platform/x11_parts.h"
+#include "engine/render/gl_objects.h"
 #include "engine/render/painter.h"
 #include "engine/scene/world.h"
 
@@ -98,13 +100,14 @@ class Window::Native {
   explicit Native(const Options& options)
       : _window(OpenWindow(options), SDL_DestroyWindow),
         _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (_isSoftware) _painter.WhileWaitingForTextures([this] { PrepareWholeCopy(); });
     if (options.fullscreen) SetFullscreen(true);
     SDL_ShowWindow(_window.get());
     const SDL_Point size = PixelSize();
     Screen::Open(size.x, size.y);
   }
 
-  int Run() {
+  int Run(std::function<void()> afterFirstPicture) {
     Stopwatch stopwatch;
     StepClock clock;
     while (!Application::ExitStatus()) {
@@ -125,6 +128,10 @@ class Window::Native {
       for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
       // A picture that has not changed is not shown again.
       if (_painter.Paint().pixels > 0 || _isExposed) Show(std::exchange(_isExposed, false));
+      if (afterFirstPicture && !Application::IsPaused()) {
+        _painter.WhileWaitingForTextures({});
+        std::exchange(afterFirstPicture, {})();
+      }
     }
     return *Application::ExitStatus();
   }
@@ -256,6 +263,35 @@ class Window::Native {
     _parts.Show(_painter.Changed());
   }
 
+  /// The software rasteriser compiles its copy of a whole picture into the window as it makes the first,
+  /// which took most of the time that showing the first frame took. The frame has that done while the
+  /// workers rasterise its textures.
+  void PrepareWholeCopy() const {
+    GLint reading = 0;
+    GLint drawing = 0;
+    GLint texture = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    {
+      // What it copies into the back buffer is drawn over by the first frame, which is shown whole.
+      const SDL_Point size = PixelSize();
+      const GlTexture picture(size.x, size.y);
+      const GlFramebuffer source;
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Name(), 0);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glFinish();
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (isScissored) glEnable(GL_SCISSOR_TEST);
+  }
+
   SDL_Point PixelSize() const {
     SDL_Point size;
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
@@ -272,8 +308,9 @@ class Window::Native {
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
+  bool _isSoftware = IsSoftware();
   Painter _painter{Painter::Mode::RealTime};
-  X11Parts _parts{IsSoftware()};
+  X11Parts _parts{_isSoftware};
   /// Of the back buffer, as it was last shown.
   PixelBox _shownSize;
   /// How many frames more are shown whole, with the buffers swapped.
@@ -289,4 +326,6 @@ class Window::Native {
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}
 Window::~Window() = default;
 
-int Window::Run() { return _native->Run(); }
+int Window::Run(std::function<void()> afterFirstPicture) {
+  return _native->Run(std::move(afterFirstPicture));
+}

@@ -40,6 +40,8 @@ class Painter {
   const std::vector<PixelBox>& Changed() const { return _changed; }
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
+  /// Work that a frame does, once, while the workers rasterise what it waits for.
+  void WhileWaitingForTextures(std::function<void()> work) { _textures.WhileWaiting(std::move(work)); }
   int TextureCount() const { return _textures.Count(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -78,6 +79,7 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
       Upload(*art, entry);
     } else if (patience != Patience::None) {
       ++_waits;
+      if (_whileWaiting) std::exchange(_whileWaiting, {})();
       Upload(*art, entry);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,9 @@ class TextureCache {
   bool HasTexture(const ArtworkPtr& art) const;
   /// How often `Get` has waited for a raster that was not done yet.
   int Waits() const { return _waits; }
+  /// Work for the calling thread, done once in place of the next wait for a raster: the workers have the
+  /// frame's rasters by then.
+  void WhileWaiting(std::function<void()> work) { _whileWaiting = std::move(work); }
   int Count() const { return static_cast<int>(_entries.size()); }
 
  private:
@@ -71,5 +75,6 @@ class TextureCache {
   float _screenScale = 0;
   long _frame = 0;
   int _waits = 0;
+  std::function<void()> _whileWaiting;
   RasterWorkers _workers;
 };
