@@ -111,6 +111,40 @@ TEST_F(Textures, OnlyAPatientFrameWaitsAndAnImpatientOneLeavesOutOrShowsWhatItHa
   EXPECT_EQ(cache.Waits(), 1);
 }
 
+TEST_F(Textures, WorkGivenForAWaitIsDoneOnceInPlaceOfTheFirstWaitAndNotByAFrameThatDoesNotWait) {
+  using enum TextureCache::Patience;
+  const auto held = std::make_shared<Held>();
+  int done = 0;
+  cache.WhileWaiting([&] {
+    ++done;
+    EXPECT_EQ(held->rasters, 0);
+    held->LetThrough();
+  });
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  EXPECT_EQ(cache.Get(held, 1, None).region, nullptr);
+  EXPECT_EQ(done, 0);
+  // Only the work lets the raster through; otherwise the wait would end after two seconds.
+  std::jthread late([&](const std::stop_token& stop) {
+    for (int i = 0; i < 2000 && !stop.stop_requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    held->LetThrough();
+  });
+  EXPECT_NE(cache.Get(held, 1, UntilShown).region, nullptr);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(cache.Waits(), 1);
+
+  const auto next = std::make_shared<Held>();
+  cache.Request(next, 1);
+  std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    next->LetThrough();
+  });
+  EXPECT_NE(cache.Get(next, 1, UntilShown).region, nullptr);
+  EXPECT_EQ(cache.Waits(), 2);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   art->usualScale = 0.5f;
   const float small = ShowInNewFrame(art, 0.5f).uv.width;
