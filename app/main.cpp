@@ -53,9 +53,10 @@ int main(int argc, char** argv) try {
   Time::SetDateFromSystem();
 
   Window window({.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen});
-  const auto speakers = AudioDevice::Open();
   World::LoadScene("scenes/startup");
-  const int status = window.Run();
+  // Nothing is heard before the title is seen, and opening the speakers would only keep it back.
+  std::unique_ptr<AudioDevice> speakers;
+  const int status = window.Run([&speakers] { speakers = AudioDevice::Open(); });
   HttpTransfer::WaitForAll(kLastReportWait);
   return status;
 } catch (const std::exception& failure) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -105,7 +106,7 @@ class Window::Native {
     if (_parts.IsAvailable()) _painter.PaintIntoWindow();
   }
 
-  int Run() {
+  int Run(std::function<void()> afterFirstPicture) {
     Stopwatch stopwatch;
     StepClock clock;
     while (!Application::ExitStatus()) {
@@ -125,6 +126,7 @@ class Window::Native {
       }
       for (int i = 0; i < steps && !Application::IsPaused() && !Application::ExitStatus(); ++i) World::Step();
       Show();
+      if (afterFirstPicture && !Application::IsPaused()) std::exchange(afterFirstPicture, {})();
     }
     return *Application::ExitStatus();
   }
@@ -297,4 +299,6 @@ class Window::Native {
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}
 Window::~Window() = default;
 
-int Window::Run() { return _native->Run(); }
+int Window::Run(std::function<void()> afterFirstPicture) {
+  return _native->Run(std::move(afterFirstPicture));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,8 @@ class Window {
   ~Window();
 
   /// Steps and draws the world until the application quits, and returns its exit status.
-  int Run();
+  /// `afterFirstPicture` is done once the first frame is on the screen.
+  int Run(std::function<void()> afterFirstPicture = {});
 
  private:
   class Native;
