@@ -201,6 +201,8 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> pageWithGap;
   int gapTop = 0;
+  // Where neither a shelf of its height nor a gap for one is left, a taller shelf is better than a new page.
+  std::shared_ptr<Shelf> taller;
   for (const auto& weakPage : _pages) {
     const auto page = weakPage.lock();
     if (page == _closing.lock()) continue;
@@ -213,14 +215,17 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
     };
     for (const auto& [top, weakShelf] : page->shelvesByTop) {
       const auto shelf = weakShelf.lock();
-      if (shelf->height == height && shelf->HasRoomFor(width)) return shelf;
+      if (shelf->height >= height && shelf->HasRoomFor(width)) {
+        if (shelf->height == height) return shelf;
+        if (!taller || shelf->height < taller->height) taller = shelf;
+      }
       noteGap(top);
       freeFrom = top + shelf->height;
     }
     noteGap(kPageSide);
   }
   if (pageWithGap) return open(pageWithGap, gapTop);
-  if (!mayOpenPage) return nullptr;
+  if (taller || !mayOpenPage) return taller;
 
   const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);

@@ -11,7 +11,8 @@ class Raster;
 
 /// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A region
 /// that is gone leaves room on its shelf for another of that height, a shelf whose last region is gone leaves
-/// room on its page, and a texture is freed with its last shelf. A page that is left mostly empty can be
+/// room on its page, and a texture is freed with its last shelf. A raster that finds no shelf of its height
+/// and no room for one goes on a taller shelf rather than a new page. A page that is left mostly empty can be
 /// emptied into the others.
 class Atlas {
  public:

@@ -204,6 +204,29 @@ TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
   EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
 }
 
+TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](int width, int height) {
+    Raster raster(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
+    }
+    raster.RepeatEdges();
+    return raster;
+  };
+  // Shelves of one height, two rasters to each and room at its end, cover the page.
+  std::vector<Atlas::Region> wide;
+  for (int i = 0; i < 16; ++i) wide.push_back(atlas.Add(raster(480, 100)));
+  ASSERT_EQ(wide.back().texture, wide.front().texture);
+  ASSERT_NE(atlas.Add(raster(480, 100)).texture, wide.front().texture) << "the page has no room for more";
+
+  const Atlas::Region small = atlas.Add(raster(40, 40));
+  EXPECT_EQ(small.texture, wide.front().texture);
+  Atlas alone;
+  EXPECT_EQ(Texels(small, 40, 40), Texels(alone.Add(raster(40, 40)), 40, 40));
+}
+
 TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
   const unsigned page = ShowInNewFrame(art, 1).texture;
   for (int i = 0; i < 100; ++i) {
