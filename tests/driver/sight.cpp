@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/physics/collider.h"
@@ -232,6 +233,54 @@ void RequireTheFinger(std::vector<std::string>& hidden) {
   Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true);
 }
 
+/// Those parts of a door that show, such as its sign.
+void RequireParts(std::vector<std::string>& hidden, const Map_Location& location, const Camera& camera,
+                  std::initializer_list<const char*> parts, const std::vector<Cover>& covers,
+                  bool edgesCount) {
+  for (const char* part : parts) {
+    const auto node = location.GetNode().Find(part);
+    const auto pictures =
+        node ? Outlined(node->GetComponentsInChildren<SpriteRenderer>()) : decltype(Outlined({})){};
+    const auto world = BoundsOf(pictures);
+    if (world) {
+      Require(hidden, *node, OnScreen(camera, *world), Samples(camera, *world, pictures), covers, edgesCount);
+    }
+  }
+}
+
+/// The maps whose doors stand far enough apart that, while the walker waits at one, the signs and badges of
+/// the doors beside it, where the child may send it next, keep clear of Back and the panel. The food hall's
+/// doors stand nearer, and its neighbours' signs come under Back.
+constexpr bool KeepsNeighboursInSight(LEVEL_TYPE level) {
+  return level == LEVEL_TYPE::Map || level == LEVEL_TYPE::Map_Cloth || level == LEVEL_TYPE::Map_Toys ||
+         level == LEVEL_TYPE::Map_Attractions;
+}
+
+/// While the walker waits at a door of such a map, the signs and badges of the nearest door on either side.
+void RequireTheNeighbours(std::vector<std::string>& hidden, const std::vector<Cover>& covers) {
+  const auto map = GameMainClass::instance.As<Map_General>();
+  if (!map || !map->_character || !KeepsNeighboursInSight(map->_levelCur)) return;
+  const float walker = map->_character->Position().x;
+  std::vector<Ref<Map_Location>> doors;
+  for (const auto& location : World::FindAll<Map_Location>()) {
+    const auto button =
+        location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
+    if (button && button->IsTouchable()) doors.push_back(location);
+  }
+  std::ranges::sort(doors, {}, [](const Ref<Map_Location>& door) { return door->Position().x; });
+  const auto at = std::ranges::find_if(doors, [&](const Ref<Map_Location>& door) {
+    return std::abs(door->Position().x - walker) <= kBeforeADoor;
+  });
+  if (at == doors.end()) return;
+  std::vector<Ref<Map_Location>> beside;
+  if (at != doors.begin()) beside.push_back(*std::prev(at));
+  if (std::next(at) != doors.end()) beside.push_back(*std::next(at));
+  for (const auto& door : beside) {
+    const Camera& camera = *door->_button->GetNode().GetComponent<TouchObject>()->GetWatchCamera();
+    RequireParts(hidden, *door, camera, {"sign", "badge"}, covers, false);
+  }
+}
+
 /// Whether the level's panel lists tasks and all are done: then nothing more is needed there.
 bool IsAllDone() {
   const auto tasks = World::FindAll<UIPanel_ItemTask>();
@@ -280,17 +329,10 @@ std::vector<std::string> Sight::Find() {
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
     if (!button || !button->IsTouchable()) continue;
     const bool isLookedAt = IsLookedAt(*location);
-    for (const char* part : {"sign", "badge", "door"}) {
-      const auto node = location->GetNode().Find(part);
-      const auto pictures =
-          node ? Outlined(node->GetComponentsInChildren<SpriteRenderer>()) : decltype(Outlined({})){};
-      const auto world = BoundsOf(pictures);
-      if (!world) continue;
-      const Camera& camera = *button->GetWatchCamera();
-      Require(hidden, *node, OnScreen(camera, *world), Samples(camera, *world, pictures),
-              isLookedAt ? everything : covers, isLookedAt || edgesCount);
-    }
+    RequireParts(hidden, *location, *button->GetWatchCamera(), {"sign", "badge", "door"},
+                 isLookedAt ? everything : covers, isLookedAt || edgesCount);
   }
+  if (isMap) RequireTheNeighbours(hidden, all);
   RequireTheFinger(hidden);
   return hidden;
 }
