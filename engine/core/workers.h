@@ -20,6 +20,14 @@ class Workers {
     }
   }
 
+  /// Ends the threads once the jobs in their hands are done; those still waiting are never run.
+  void Stop() {
+    for (auto& thread : _threads) thread.request_stop();
+    for (auto& thread : _threads) {
+      if (thread.joinable()) thread.join();
+    }
+  }
+
   void Add(std::weak_ptr<Job> job, bool isUrgent = false) {
     const std::scoped_lock lock(_mutex);
     _jobs.insert(isUrgent ? _jobs.begin() : _jobs.end(), std::move(job));

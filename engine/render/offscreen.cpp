@@ -1,5 +1,6 @@
 #include "engine/render/offscreen.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/platform/screen.h"
@@ -19,6 +20,11 @@ class Easel {
     return {frame.drawCalls, painter.TextureWaits() - waited, painter.TextureCount(), frame.pixels};
   }
 
+  void StopRasterising() {
+    _still.StopRasterising();
+    _live.StopRasterising();
+  }
+
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
     _live.PaintAgainWhole();
@@ -32,9 +38,14 @@ class Easel {
 };
 
 Easel& TheEasel() {
-  // Never destroyed: by then the driver's own exit handlers have run.
-  static Easel& easel = *new Easel;
-  return easel;
+  // Never destroyed: by then the driver's own exit handlers have run. Its raster workers are stopped before
+  // the libraries that they use are taken down.
+  static Easel* const easel = [] {
+    auto* made = new Easel;
+    std::atexit([] { TheEasel().StopRasterising(); });
+    return made;
+  }();
+  return *easel;
 }
 
 Bitmap ReadBack() {

@@ -42,6 +42,7 @@ class Painter {
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
   int TextureCount() const { return _textures.Count(); }
+  void StopRasterising() { _textures.StopRasterising(); }
 
  private:
   struct Visible {

@@ -47,6 +47,9 @@ class TextureCache {
   /// How often `Get` has waited for a raster that was not done yet.
   int Waits() const { return _waits; }
   int Count() const { return static_cast<int>(_entries.size()); }
+  /// Ends the rasterising for good: for a cache that outlives the program's end and the libraries that its
+  /// rasters use.
+  void StopRasterising() { _workers.Stop(); }
 
  private:
   struct Entry {
