@@ -153,6 +153,25 @@ bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceTo
   return true;
 }
 
+/// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
+/// columns, and so are its texels.
+template <class Vertex>
+bool AreRectangles(std::span<const Vertex> vertices) {
+  const auto isRectangle = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+  };
+  // Each quad is corners 0, 1, 2, 0, 2, 3.
+  for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+    const auto corner = [&](std::size_t i) -> const Vertex& { return vertices[first + i]; };
+    if (!isRectangle(corner(0).position, corner(1).position, corner(2).position, corner(5).position) ||
+        !isRectangle(corner(0).uv, corner(1).uv, corner(2).uv, corner(5).uv)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 PixelBox ScissorOf(const DrawList::Clipping& clipping, const Batcher::Target& target) {
   Rect pixels = target.viewport;
   if (clipping.rect) pixels = Intersection(pixels, target.worldToPixels.Apply(*clipping.rect));
@@ -233,7 +252,12 @@ void Batcher::Fill(const Rect& pixels, const Color& color) {
   const Rect viewport{static_cast<float>(box.left), static_cast<float>(box.bottom),
                       static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
   // One texel, the same however it is filtered.
-  AddPiece({.texture = _white.Name(), .isNearest = true, .camera = -1, .viewport = viewport, .scissor = box},
+  AddPiece({.texture = _white.Name(),
+            .isNearest = true,
+            .isRectangles = true,
+            .camera = -1,
+            .viewport = viewport,
+            .scissor = box},
            Look().Add(opaque).Add(box).Hash(), box, span);
 }
 
@@ -262,6 +286,19 @@ int Batcher::Draw(std::span<const PixelBox> boxes) {
   }
   glDisable(GL_SCISSOR_TEST);
   return drawCalls;
+}
+
+std::vector<Piece> Batcher::Pieces() const {
+  std::vector<Piece> pieces = _pieces;
+  for (const Batch& batch : _batches) {
+    const auto first = pieces.begin() + batch.firstPiece;
+    const auto last = first + batch.pieceCount;
+    Look call;
+    for (auto piece = first; piece != last; ++piece) call.Add(piece->look).Add(piece->bounds);
+    for (auto piece = first; piece != last; ++piece)
+      piece->look = Look().Add(piece->look).Add(call.Hash()).Hash();
+  }
+  return pieces;
 }
 
 void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target) {
@@ -340,6 +377,7 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
       highest = Upper(highest, pixel);
     }
   }
+  batch.isRectangles = AreRectangles(std::span<const Vertex>(_vertices).subspan(span.first, span.count));
   look.AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex));
   // An opaque picture over all of the fill just before it hides it: that is not drawn at all.
   if (!batch.blends && quads.size() == 1 && !_batches.empty() && _batches.back().camera < 0) {
@@ -363,8 +401,9 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
 void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices) {
   const auto joins = [&](const Batch& last) {
     return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
-           last.isNearest == batch.isNearest && !batch.hasEffects && !last.hasEffects &&
-           last.camera == batch.camera && last.scissor == batch.scissor;
+           last.isNearest == batch.isNearest && last.isRectangles == batch.isRectangles &&
+           !batch.hasEffects && !last.hasEffects && last.camera == batch.camera &&
+           last.scissor == batch.scissor;
   };
   if (_batches.empty() || !joins(_batches.back())) {
     batch.firstPiece = static_cast<int>(_pieces.size());

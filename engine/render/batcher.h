@@ -28,8 +28,9 @@ class Batcher {
   void Fill(const Rect& pixels, const Color& color);
   /// Adds what a camera shows, over what came before.
   void Add(const DrawList& list, const Target& target);
-  /// What the frame draws, back to front.
-  const std::vector<Piece>& Pieces() const { return _pieces; }
+  /// What the frame draws, back to front. A piece looks as all of its draw call does: a software rasteriser
+  /// chooses how it draws a call by all that is in it, so that a piece may come out otherwise beside others.
+  std::vector<Piece> Pieces() const;
   /// Draws these pixels of the frame, and returns the number of draw calls.
   int Draw(std::span<const PixelBox> boxes);
 
@@ -46,6 +47,8 @@ class Batcher {
     bool blends = false;
     /// Samples the nearest texel, where that is what linear filtering would give.
     bool isNearest = false;
+    /// Every quad is a rectangle along the screen's rows, and so are its texels.
+    bool isRectangles = false;
     bool hasEffects = false;
     int camera = 0;  ///< Below 0 for a fill.
     Rect viewport;

@@ -371,7 +371,8 @@ TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) 
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_GT(drawn, 0) << change;
-    EXPECT_LT(drawn, screen / 2) << change << " is drawn again alone";
+    // With what shares its draw call, not the whole screen.
+    EXPECT_LT(drawn, screen) << change << " is drawn again alone";
     EXPECT_EQ(ExpectWholePicture(change).pixels, 0) << change;
   }
 
@@ -380,6 +381,77 @@ TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) 
   Screen::Resize(300, 200);
   EXPECT_EQ(ExpectWholePicture("the screen's size").pixels, 300 * 200);
   EXPECT_EQ(ExpectWholePicture("after a resize").pixels, 0);
+}
+
+// A filtered picture comes out the same wherever a changed box cuts it, and whether what shares its draw call
+// is upright or turned: enlarged, about as large as its texels and made smaller, opaque and blended.
+TEST_F(KeptPicture, APictureIsTheSameWhereverABoxCutsItAndWhateverSharesItsCall) {
+  const auto noise = [](int width, int height, unsigned seed) {
+    std::minstd_rand random(seed);
+    Bitmap bitmap{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
+    for (Pixel& pixel : bitmap.pixels) {
+      const auto value = random();
+      pixel = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+               static_cast<std::uint8_t>(value >> 16), 255};
+    }
+    return bitmap;
+  };
+  for (const float texelsPerUnit : {37.3f, 98.3f, 121.7f}) {
+    for (const char* color : {"#ffffff", "#ffffffc0"}) {
+      const std::string kind = std::to_string(texelsPerUnit) + " texels a unit, " + color;
+      World::Reset(1);
+      Screen::Open(400, 200);
+      camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
+      // Large, so that the two share a call, and neither a whole number of pixels to a texel nor on whole
+      // pixels.
+      const auto sprite = [&](Vec2 at, float depth, Vec2 units, unsigned seed) {
+        const auto renderer = Spawn<SpriteRenderer>(fmt::format(
+            "{{at: [{}, {}, {}], Sprite: {{sprite: square, color: '{}'}}}}", at.x, at.y, depth, color));
+        renderer->sprite = Sprite::FromPixels(
+            noise(static_cast<int>(units.x * texelsPerUnit), static_cast<int>(units.y * texelsPerUnit), seed),
+            texelsPerUnit);
+        return renderer;
+      };
+      sprite({-0.31f, 0.013f}, 0, {2.6f, 1.6f}, 1);
+      const auto beside = sprite({1.2f, -0.4f}, -1, {1.3f, 0.9f}, 2);
+      const auto away = sprite({-2.3f, 0.3f}, -0.5f, {1.3f, 0.9f}, 3);
+      const auto mover = Spawn("{at: [-1.9, -0.9, -2], Sprite: {sprite: disc, size: 0.05}}");
+      Settle();
+      ExpectWholePicture(kind);
+      for (int step = 1; step <= 40; ++step) {
+        mover->SetLocalPosition({-1.9f + step * 0.091f, -0.9f + step * 0.043f});
+        if (step % 8 == 0) beside->GetNode().SetAngle(step % 16 == 0 ? 0.0f : 15.0f);
+        if (step % 8 == 4) away->GetNode().SetX(step % 16 == 4 ? -3.3f : -2.3f);
+        StepFrames();
+        ExpectWholePicture(kind + ", step " + std::to_string(step));
+      }
+    }
+  }
+}
+
+// A software rasteriser chooses how it draws a call by all that is in it: a change to one picture draws again
+// the others drawn in the same call, and not those of another, such as one between them on another texture or
+// one that is turned, which is never drawn in a call with upright ones.
+TEST_F(KeptPicture, AChangeDrawsAgainWhatIsDrawnInTheSameCall) {
+  // Too wide to share a texture with the others.
+  const Sprite apart = Sprite::FromPixels({600, 2, std::vector<Pixel>(600 * 2, kBlue)});
+  for (const std::string_view mates : {"together", "apart", "turned"}) {
+    const auto moved = Spawn("{at: [1.5, 0.5], Sprite: {sprite: square, size: 0.2, color: [1, 1, 1, 0.5]}}");
+    const auto between = Spawn("{at: [0, 0.9, -0.1], active: false, Sprite: {size: [0.3, 0.01]}}");
+    between->GetComponent<SpriteRenderer>()->sprite = apart;
+    between->SetActive(mates == "apart");
+    const auto mate =
+        Spawn("{at: [-1.5, -0.5, -0.2], Sprite: {sprite: square, size: 0.2, color: [1, 1, 1, 0.5]}}");
+    if (mates == "turned") mate->SetAngle(10);
+    Settle();
+    moved->SetX(1.51f);
+    StepFrames();
+    const long drawn = ExpectWholePicture(mates).pixels;
+    // The tile of the one that moved, and that of the other if they are drawn in one call.
+    EXPECT_EQ(drawn, (mates == "together" ? 2 : 1) * 64 * 64) << mates;
+    for (const auto& node : {moved, between, mate}) node->Destroy();
+    StepFrames();
+  }
 }
 
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
