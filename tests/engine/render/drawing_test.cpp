@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "engine/content/files.h"
