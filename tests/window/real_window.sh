@@ -106,7 +106,7 @@ done
 (($(colours menu.png) > 500)) || fail "the menu showed a picture of $(colours menu.png) colours"
 
 # The third animal of the menu stands there.
-tap_into 740 540 Map 1 8
+tap_into 800 540 Map 1 8
 
 # Minimised, the window is unmapped, as a window manager does: the game waits and takes next to no time.
 window=$(xdotool search --name '^Mall$' | head -1)
