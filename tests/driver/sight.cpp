@@ -249,11 +249,11 @@ void RequireParts(std::vector<std::string>& hidden, const Map_Location& location
 }
 
 /// The maps whose doors stand far enough apart that, while the walker waits at one, the signs and badges of
-/// the doors beside it, where the child may send it next, keep clear of Back and the panel. The food hall's
-/// doors stand nearer, and its neighbours' signs come under Back.
+/// the doors beside it, where the child may send it next, keep clear of Back and the panel: the mall's, the
+/// halls' and the park. The café is one room, looked at as a department is.
 constexpr bool KeepsNeighboursInSight(LEVEL_TYPE level) {
-  return level == LEVEL_TYPE::Map || level == LEVEL_TYPE::Map_Cloth || level == LEVEL_TYPE::Map_Toys ||
-         level == LEVEL_TYPE::Map_Attractions;
+  return level == LEVEL_TYPE::Map || level == LEVEL_TYPE::Map_Food || level == LEVEL_TYPE::Map_Cloth ||
+         level == LEVEL_TYPE::Map_Toys || level == LEVEL_TYPE::Map_Attractions;
 }
 
 /// While the walker waits at a door of such a map, the signs and badges of the nearest door on either side.

@@ -1,5 +1,6 @@
 #include "game/mall/map/map.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
@@ -290,13 +291,24 @@ TEST_F(Maps, TheArrowsHintPressesTheRightArrowWithTheWholeHandInSight) {
   EXPECT_TRUE(Arrow(1)->_touchObject->GetTouchBounds()->Contains(finger->GetNode().Position()));
 }
 
-TEST_F(Maps, TheDoorsHintPointsOnlyAtADoorClearOfThePanel) {
+/// On the widest screen, where a door's neighbour comes into the view while the door is still clear of Back.
+class WideMaps : public Maps {
+ protected:
+  void SetUp() override {
+    Screen::Open(2400, 1080);
+    Maps::SetUp();
+  }
+  void TearDown() override { Screen::Open(1280, 720); }
+};
+
+TEST_F(WideMaps, TheDoorsHintPointsOnlyAtADoorClearOfThePanel) {
   Arrive(Map_Food, Food_Fruits);
   const auto fruits = level->GetLocation(Food_Fruits);
   const auto breads = level->GetLocation(Food_Breads);
   // Breads' badge comes into the view, its door still under the panel.
   const float edge = CameraController::CameraSize().x / 2;
-  child.Hold(Arrow(1), [&] { return breads->Position().x - Walker()->Position().x < edge - 0.3f; });
+  child.Hold(Arrow(1),
+             [&] { return breads->GetNode().Find("marker")->Position().x < CameraX() + edge - 0.1f; });
   child.WaitSeconds(3.5f);
   ASSERT_EQ(TutorialController::instance->SettingName(), "LocationSelect");
 
