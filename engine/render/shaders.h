@@ -30,7 +30,8 @@ void main() { pixel = texture(art, uv) * color; })";
 /// The same for pictures whose texels fall on whole pixels, sampled the nearest way, with a `highp` sampler:
 /// the software rasteriser's fast path runs this one on upright rectangles, a row of pixels at a time in a
 /// third of the time or less, and draws what its general path draws but for a few pixels along outlines, by
-/// 1 of 255.
+/// 1 of 255. Where the general path draws them, the `highp` texels spare it the conversion, for the same
+/// picture; filtered texels would round otherwise.
 inline constexpr const char* kTexelShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D art;
