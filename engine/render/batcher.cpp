@@ -214,7 +214,8 @@ void SetInverse(GLint uniform, const Affine& transform) {
 
 }  // namespace
 
-Batcher::Batcher(TextureCache& textures) : _textures(textures), _plain(kVertexShader, kPlainShader) {
+Batcher::Batcher(TextureCache& textures)
+    : _textures(textures), _plain(kVertexShader, kPlainShader), _texels(kVertexShader, kTexelShader) {
   constexpr std::uint32_t kWhite = 0xffffffff;
   _white.Write(0, 0, 1, 1, &kWhite);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
@@ -419,7 +420,11 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
 void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   const PixelBox scissor = batch.scissor.Intersection(box);
   glScissor(scissor.left, scissor.bottom, scissor.right - scissor.left, scissor.top - scissor.bottom);
-  batch.hasEffects ? UseEffects(batch) : _plain.Use();
+  if (batch.hasEffects) {
+    UseEffects(batch);
+  } else {
+    (batch.isNearest ? _texels : _plain).Use();
+  }
   glViewport(batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height);
   (batch.blends ? glEnable : glDisable)(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, batch.texture);

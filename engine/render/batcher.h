@@ -79,6 +79,8 @@ class Batcher {
 
   TextureCache& _textures;
   GlProgram _plain;
+  /// For the pictures sampled the nearest way.
+  GlProgram _texels;
   GlNearestSampler _nearest;
   std::array<std::unique_ptr<GlProgram>, 8> _effects;
   GlBuffer _buffer;

@@ -1,23 +1,42 @@
 #pragma once
 
+/// The colour comes before the texture coordinates, so that the two get slots of their own: packed into one
+/// slot, they are read wrongly by the software rasteriser's fast path for upright rectangles, which then
+/// draws wrong colours.
 inline constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-out vec2 uv;
 out vec4 color;
+out vec2 uv;
 void main() {
   gl_Position = vec4(position, 0.0, 1.0);
   uv = vertexUv;
   color = vertexColor;
 })";
 
-/// Nearly every pixel goes through this one, often on a machine without a GPU: keep it this small.
+/// Nearly every pixel goes through this one, often on a machine without a GPU: keep it this small. Its
+/// sampler is `lowp`, the default, whose texels are converted: that keeps filtered pictures off the software
+/// rasteriser's fast path for upright rectangles, which filters in eight bits a channel and would make them
+/// come out otherwise by up to 5 of 255.
 inline constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D art;
-in vec2 uv;
 in vec4 color;
+in vec2 uv;
+out vec4 pixel;
+void main() { pixel = texture(art, uv) * color; })";
+
+/// The same for pictures whose texels fall on whole pixels, sampled the nearest way, with a `highp` sampler:
+/// the software rasteriser's fast path runs this one on upright rectangles, a row of pixels at a time in a
+/// third of the time or less, and draws what its general path draws but for a few pixels along outlines, by
+/// 1 of 255. Where the general path draws them, the `highp` texels spare it the conversion, for the same
+/// picture; filtered texels would round otherwise.
+inline constexpr const char* kTexelShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D art;
+in vec4 color;
+in vec2 uv;
 out vec4 pixel;
 void main() { pixel = texture(art, uv) * color; })";
 
