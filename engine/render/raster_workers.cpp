@@ -27,9 +27,9 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
   return result;
 }
 
-/// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts: each
-/// thread that allocates while there are fewer than eight arenas makes one of its own and keeps it, whatever
-/// limit is set later, and the rasteriser's threads, the window's and the sound's start before the raster
+/// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.
+/// Without a limit each thread that allocates makes an arena of its own, and a limit set later does not take
+/// back those made before: the rasteriser's threads, the window's and the sound's start before the raster
 /// workers.
 [[maybe_unused]] const bool kAllocatorTuned = [] {
   // A fixed threshold also stops the allocator from raising it after each large raster that is freed.

@@ -237,7 +237,6 @@ TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
   }
 }
 
-
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
 class Patterned : public Artwork {
  public:
@@ -247,7 +246,8 @@ class Patterned : public Artwork {
   Raster Rasterise(float scale) const override {
     Raster raster(std::lround(480 * scale), std::lround(480 * scale));
     for (int y = 0; y < raster.Height(); ++y) {
-      for (int x = 0; x < raster.Width(); ++x) raster.Row(y)[x] = 0xff000000 | (_seed * 0x10101 + x * 0x203 + y * 0x30507);
+      for (int x = 0; x < raster.Width(); ++x)
+        raster.Row(y)[x] = 0xff000000 | (_seed * 0x10101 + x * 0x203 + y * 0x30507);
     }
     raster.RepeatEdges();
     return raster;
