@@ -83,6 +83,8 @@ Painter::Frame Painter::Paint(bool whole) {
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
   _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
+  // The frame before lets go of its textures, so that a page that they leave is freed at once.
+  _batcher.Begin();
   // The scene that was left would otherwise hold its textures while the new one's are made.
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
@@ -91,7 +93,6 @@ Painter::Frame Painter::Paint(bool whole) {
     }
     _textures.DropUnwanted();
   }
-  _batcher.Begin();
   FillBars();
   for (const Camera* camera : _cameras) Add(*camera);
 

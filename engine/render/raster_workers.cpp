@@ -27,15 +27,19 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
   return result;
 }
 
-/// Sets the allocator up for rasters made on many threads, before any of them runs, and says how many to
-/// start.
-unsigned TuneForRasters() {
+/// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.
+/// Without a limit each thread that allocates makes an arena of its own, and a limit set later does not take
+/// back those made before: the rasteriser's threads, the window's and the sound's start before the raster
+/// workers.
+[[maybe_unused]] const bool kAllocatorTuned = [] {
   // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
   mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
   mallopt(M_ARENA_MAX, kMaxMallocArenas);
-  // One core is left to the game.
-  return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
-}
+  return true;
+}();
+
+/// How many raster workers to start: one core is left to the game.
+unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1; }
 
 }  // namespace
 
@@ -61,4 +65,4 @@ RasterJob::Result RasterJob::Take() {
   return _result.get();
 }
 
-RasterWorkers::RasterWorkers() : Workers(TuneForRasters(), [](RasterJob& job) { job.Run(); }) {}
+RasterWorkers::RasterWorkers() : Workers(WorkerCount(), [](RasterJob& job) { job.Run(); }) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -34,15 +35,7 @@ void TextureCache::BeginFrame(float screenScale) {
   }
   // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
   // frame.
-  if (_atlas.CloseSparsestPage()) {
-    for (auto& [art, entry] : _entries) {
-      for (Atlas::Region& mipmap : entry.mipmaps) {
-        if (!_atlas.IsClosing(mipmap)) continue;
-        if (auto moved = _atlas.Move(mipmap)) mipmap = *std::move(moved);
-      }
-    }
-    _atlas.EndClosing();
-  }
+  CloseSparsePages(1);
   // What shows comes first.
   int uploaded = 0;
   for (const bool shown : {true, false}) {
@@ -69,6 +62,31 @@ void TextureCache::Keep(const ArtworkPtr& art) {
 
 void TextureCache::DropUnwanted() {
   std::erase_if(_entries, [this](const auto& item) { return item.second.lastWantedFrame != _frame; });
+  // The few textures that stay would otherwise hold the pages of the scene that was left while the new one's
+  // are made, and be gathered a page a frame only after that.
+  CloseSparsePages(std::numeric_limits<int>::max());
+}
+
+void TextureCache::CloseSparsePages(int most) {
+  for (int closed = 0; closed < most && _atlas.CloseSparsestPage(); ++closed) {
+    int moved = 0;
+    bool isEmptied = true;
+    for (auto& [art, entry] : _entries) {
+      for (Atlas::Region& mipmap : entry.mipmaps) {
+        if (!_atlas.IsClosing(mipmap)) continue;
+        if (auto region = _atlas.Move(mipmap)) {
+          mipmap = *std::move(region);
+          ++moved;
+        } else {
+          isEmptied = false;
+        }
+      }
+    }
+    _atlas.EndClosing();
+    // A page that is still held by what was drawn before, or that keeps what found no room, would only be
+    // chosen again.
+    if (moved == 0 || !isEmptied) return;
+  }
 }
 
 TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Patience patience) {

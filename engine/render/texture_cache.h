@@ -40,7 +40,8 @@ class TextureCache {
   /// Counts its texture, if it has one, as wanted in this frame.
   void Keep(const ArtworkPtr& art);
   /// Frees at once the textures that this frame has not wanted so far, rather than after the frames that they
-  /// are otherwise kept: on the first frame of a new scene, those of the scene that it follows.
+  /// are otherwise kept: on the first frame of a new scene, those of the scene that it follows. What stays is
+  /// gathered on as few pages as take it; call it when nothing drawn before holds a texture.
   void DropUnwanted();
   /// Whether it can be shown without waiting.
   bool HasTexture(const ArtworkPtr& art) const;
@@ -63,6 +64,8 @@ class TextureCache {
 
   Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
   float RasterScaleFor(const Artwork& art, float scale) const;
+  /// Empties into the others, one after another, at most so many of the pages that textures have mostly left.
+  void CloseSparsePages(int most);
   /// Frees the mipmaps larger than what is made ahead.
   void ShrinkToAhead(const Artwork& art, Entry& entry);
   /// Ends the entry's job, and returns how many texels that took.

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -232,6 +234,58 @@ TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
   for (int i = 0; i < 100; ++i) {
     ShowInNewFrame(art, 1);
     ASSERT_EQ(ShowInNewFrame(std::make_shared<Counted>(), 1).texture, page) << i;
+  }
+}
+
+/// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
+class Patterned : public Artwork {
+ public:
+  explicit Patterned(std::uint32_t seed) : _seed(seed) {}
+  Rect Box() const override { return {0, 0, 480, 480}; }
+  bool WantsMipmaps() const override { return false; }
+  Raster Rasterise(float scale) const override {
+    Raster raster(std::lround(480 * scale), std::lround(480 * scale));
+    for (int y = 0; y < raster.Height(); ++y) {
+      for (int x = 0; x < raster.Width(); ++x)
+        raster.Row(y)[x] = 0xff000000 | (_seed * 0x10101 + x * 0x203 + y * 0x30507);
+    }
+    raster.RepeatEdges();
+    return raster;
+  }
+
+ private:
+  std::uint32_t _seed;
+};
+
+TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOwn) {
+  using enum TextureCache::Patience;
+  // Four to a page: a scene of twelve fills three.
+  std::vector<ArtworkPtr> scene;
+  for (std::uint32_t i = 0; i < 12; ++i) scene.push_back(std::make_shared<Patterned>(i));
+  cache.BeginFrame(1);
+  for (const ArtworkPtr& shown : scene) cache.Request(shown, 1);
+  std::vector<unsigned> pages;
+  for (const ArtworkPtr& shown : scene) pages.push_back(cache.Get(shown, 1, UntilSharp).region->texture);
+  ASSERT_EQ(pages[3], pages[0]);
+  ASSERT_EQ(pages[7], pages[4]);
+  ASSERT_EQ(pages[11], pages[8]);
+  ASSERT_NE(pages[4], pages[0]);
+  ASSERT_NE(pages[8], pages[4]);
+
+  // The next scene keeps one picture of each page.
+  const std::vector<ArtworkPtr> kept = {scene[0], scene[4], scene[8]};
+  std::vector<std::vector<std::uint32_t>> texels;
+  for (const ArtworkPtr& stays : kept) texels.push_back(Texels(*cache.Get(stays, 1, None).region, 480, 480));
+  cache.BeginFrame(1);
+  for (const ArtworkPtr& stays : kept) cache.Keep(stays);
+  cache.DropUnwanted();
+
+  const unsigned page = cache.Get(kept[0], 1, None).region->texture;
+  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[4], pages[8]}, glIsTexture), 1);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const Atlas::Region& region = *cache.Get(kept[i], 1, None).region;
+    EXPECT_EQ(region.texture, page) << i;
+    EXPECT_EQ(Texels(region, 480, 480), texels[i]) << i;
   }
 }
 
