@@ -66,6 +66,8 @@ bool Painter::PrepareKept() {
   return std::exchange(_windowSize, Screen::Size()) != Screen::Size();
 }
 
+float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit); }
+
 void Painter::PaintIntoWindow() {
   _isIntoWindow = true;
   _picture.reset();
@@ -82,7 +84,7 @@ Painter::Frame Painter::Paint(bool whole) {
       _views, [this](ObjectId id) { return std::ranges::find(_viewsBefore, id) == _viewsBefore.end(); });
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
-  _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
+  _textures.BeginFrame(ScreenScale());
   // The scene that was left would otherwise hold its textures while the new one's are made.
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
@@ -94,6 +96,7 @@ Painter::Frame Painter::Paint(bool whole) {
   _batcher.Begin();
   FillBars();
   for (const Camera* camera : _cameras) Add(*camera);
+  EarlyRasters::Forget();
 
   const bool isNew = PrepareKept();
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};

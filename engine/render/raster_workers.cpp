@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -30,11 +31,30 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 /// Sets the allocator up for rasters made on many threads, before any of them runs, and says how many to
 /// start.
 unsigned TuneForRasters() {
-  // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
-  mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
-  mallopt(M_ARENA_MAX, kMaxMallocArenas);
+  static std::once_flag tuned;
+  std::call_once(tuned, [] {
+    // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+    mallopt(M_ARENA_MAX, kMaxMallocArenas);
+  });
   // One core is left to the game.
   return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1;
+}
+
+struct Early {
+  struct Job {
+    std::weak_ptr<const Artwork> art;
+    std::shared_ptr<RasterJob> job;
+  };
+  std::mutex mutex;
+  std::vector<Job> jobs;
+  /// Last, so that it ends before the jobs go.
+  std::jthread thread;
+};
+
+Early& TheEarly() {
+  static Early early;
+  return early;
 }
 
 }  // namespace
@@ -62,3 +82,40 @@ RasterJob::Result RasterJob::Take() {
 }
 
 RasterWorkers::RasterWorkers() : Workers(TuneForRasters(), [](RasterJob& job) { job.Run(); }) {}
+
+namespace EarlyRasters {
+
+void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters) {
+  TuneForRasters();
+  Early& early = TheEarly();
+  std::vector<std::shared_ptr<RasterJob>> jobs;
+  const std::scoped_lock lock(early.mutex);
+  for (auto& [art, scale] : rasters) {
+    jobs.push_back(std::make_shared<RasterJob>(art, scale));
+    early.jobs.push_back({art, jobs.back()});
+  }
+  if (early.thread.joinable()) early.thread.join();
+  early.thread = std::jthread([jobs = std::move(jobs)] {
+    for (const auto& job : jobs) job->Run();
+  });
+}
+
+std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale) {
+  Early& early = TheEarly();
+  const std::scoped_lock lock(early.mutex);
+  const auto found = std::ranges::find_if(early.jobs, [&](const Early::Job& begun) {
+    return begun.art.lock() == art && begun.job->Scale() == scale;
+  });
+  if (found == early.jobs.end()) return nullptr;
+  auto job = std::move(found->job);
+  early.jobs.erase(found);
+  return job;
+}
+
+void Forget() {
+  Early& early = TheEarly();
+  const std::scoped_lock lock(early.mutex);
+  early.jobs.clear();
+}
+
+}  // namespace EarlyRasters

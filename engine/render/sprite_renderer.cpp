@@ -2,18 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/content/registry.h"
 #include "engine/render/artwork.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/ink_map.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/sprite_mesh.h"
 
 REGISTER_RECORD(Material, cornerRadius, outlineThickness, outlineColor, saturation, roundTopLeft,
                 roundTopRight, roundBottomRight, roundBottomLeft);
 REGISTER_COMPONENT_AS("Sprite", SpriteRenderer, Renderer, sprite, flipX, flipY, size, tiled, scroll,
                       material);
+
+void PrepareSprites(Node& tree, std::optional<float> screenScale) {
+  std::vector<ArtworkPtr> arts;
+  tree.ForEachNode([&](const Node& node) {
+    for (const auto& renderer : node.GetComponents<SpriteRenderer>()) {
+      renderer->sprite.Bounds();
+      if (const ArtworkPtr& art = renderer->sprite.Art(); art && std::ranges::find(arts, art) == arts.end())
+        arts.push_back(art);
+    }
+  });
+  if (!screenScale) return;
+  std::vector<std::pair<ArtworkPtr, float>> rasters;
+  for (const ArtworkPtr& art : arts) rasters.emplace_back(art, *screenScale * art->UsualScale());
+  const auto texels = [](const auto& raster) {
+    const Rect area = raster.first->Area();
+    return area.width * area.height * raster.second * raster.second;
+  };
+  std::ranges::sort(rasters, std::greater(), texels);
+  EarlyRasters::Begin(std::move(rasters));
+}
 
 Rect SpriteRenderer::Unflipped() const {
   if (!size) return sprite.Bounds();

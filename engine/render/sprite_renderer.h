@@ -41,3 +41,8 @@ class SpriteRenderer : public Renderer {
   Affine Flip() const { return Affine::FromPose({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
   Rect Unflipped() const;
 };
+
+/// Measures the drawings of the sprites in a tree and, given the scale of the screen that will show them,
+/// begins their rasters, the largest first (see `EarlyRasters`): what the first frame that shows them would
+/// otherwise do. For a template read ahead on another thread while the window is made.
+void PrepareSprites(Node& tree, std::optional<float> screenScale);
