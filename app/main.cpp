@@ -67,8 +67,10 @@ int main(int argc, char** argv) try {
     Screen::Open(width, height);
     screenScale = Painter::ScreenScale();
   }
-  auto title = std::async(std::launch::async,
-                          [screenScale] { PrepareSprites(*Templates::Load(kTitleScene), screenScale); });
+  auto title = std::async(std::launch::async, [screenScale] {
+    Node& scene = *Templates::Load(kTitleScene);
+    if (screenScale) RasterEarly(scene, *screenScale);
+  });
   Window window({.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen});
   // A fault in the templates is told as the scene is loaded.
   title.wait();

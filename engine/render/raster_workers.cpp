@@ -48,8 +48,8 @@ struct Early {
   };
   std::mutex mutex;
   std::vector<Job> jobs;
-  /// Last, so that it ends before the jobs go.
-  std::jthread thread;
+  /// Last, so that they end before the jobs go.
+  std::vector<std::jthread> threads;
 };
 
 Early& TheEarly() {
@@ -94,10 +94,12 @@ void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters) {
     jobs.push_back(std::make_shared<RasterJob>(art, scale));
     early.jobs.push_back({art, jobs.back()});
   }
-  if (early.thread.joinable()) early.thread.join();
-  early.thread = std::jthread([jobs = std::move(jobs)] {
-    for (const auto& job : jobs) job->Run();
-  });
+  early.threads.clear();
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
+  const auto run = [jobs = std::move(jobs), next] {
+    for (std::size_t job = (*next)++; job < jobs.size(); job = (*next)++) jobs[job]->Run();
+  };
+  for (unsigned thread = 0; thread < TuneForRasters(); ++thread) early.threads.emplace_back(run);
 }
 
 std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale) {

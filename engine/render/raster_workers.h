@@ -39,7 +39,7 @@ class RasterWorkers : public Workers<RasterJob> {
   RasterWorkers();
 };
 
-/// Rasters begun before any texture cache wants them, on a thread of their own, in the order given: the
+/// Rasters begun before any texture cache wants them, on threads of their own, in the order given: the
 /// first scene's, while the window that shows it is made. A cache that orders one of those artworks at the
 /// same scale takes its job.
 namespace EarlyRasters {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -18,23 +17,18 @@ REGISTER_RECORD(Material, cornerRadius, outlineThickness, outlineColor, saturati
 REGISTER_COMPONENT_AS("Sprite", SpriteRenderer, Renderer, sprite, flipX, flipY, size, tiled, scroll,
                       material);
 
-void PrepareSprites(Node& tree, std::optional<float> screenScale) {
-  std::vector<ArtworkPtr> arts;
-  tree.ForEachNode([&](const Node& node) {
-    for (const auto& renderer : node.GetComponents<SpriteRenderer>()) {
-      renderer->sprite.Bounds();
-      if (const ArtworkPtr& art = renderer->sprite.Art(); art && std::ranges::find(arts, art) == arts.end())
-        arts.push_back(art);
-    }
-  });
-  if (!screenScale) return;
+void RasterEarly(Node& tree, float screenScale) {
   std::vector<std::pair<ArtworkPtr, float>> rasters;
-  for (const ArtworkPtr& art : arts) rasters.emplace_back(art, *screenScale * art->UsualScale());
-  const auto texels = [](const auto& raster) {
-    const Rect area = raster.first->Area();
-    return area.width * area.height * raster.second * raster.second;
-  };
-  std::ranges::sort(rasters, std::greater(), texels);
+  tree.ForEachNodeWhere([&](const Node& node) {
+    if (!node.IsActive()) return false;
+    for (const auto& renderer : node.GetComponents<SpriteRenderer>()) {
+      const ArtworkPtr& art = renderer->sprite.Art();
+      if (!art || !renderer->IsEnabled() || renderer->color.a <= 0) continue;
+      if (std::ranges::none_of(rasters, [&](const auto& raster) { return raster.first == art; }))
+        rasters.emplace_back(art, screenScale * art->UsualScale());
+    }
+    return true;
+  });
   EarlyRasters::Begin(std::move(rasters));
 }
 

@@ -42,7 +42,7 @@ class SpriteRenderer : public Renderer {
   Rect Unflipped() const;
 };
 
-/// Measures the drawings of the sprites in a tree and, given the scale of the screen that will show them,
-/// begins their rasters, the largest first (see `EarlyRasters`): what the first frame that shows them would
-/// otherwise do. For a template read ahead on another thread while the window is made.
-void PrepareSprites(Node& tree, std::optional<float> screenScale);
+/// Begins the rasters of the sprites that a tree shows as it is, at the scale of the screen that will show
+/// them (see `EarlyRasters`), which the first frame that shows them would otherwise make and wait for: for
+/// a template read ahead while the window is made.
+void RasterEarly(Node& tree, float screenScale);
