@@ -38,6 +38,9 @@ struct Video {
     TolerateX11Errors();
     SDL_setenv("LIBGL_DEBUG", "quiet", false);
     SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
+    // The game reads no typed text, so the input method that SDL opens needs no table of composed
+    // characters: reading the system's takes the display library some 10 ms of every start.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", false);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
