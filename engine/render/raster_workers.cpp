@@ -88,16 +88,20 @@ namespace EarlyRasters {
 void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters) {
   TuneForRasters();
   Early& early = TheEarly();
-  std::vector<std::shared_ptr<RasterJob>> jobs;
+  // A job that no cache took once the early ones are let go is not run.
+  std::vector<std::weak_ptr<RasterJob>> jobs;
   const std::scoped_lock lock(early.mutex);
   for (auto& [art, scale] : rasters) {
-    jobs.push_back(std::make_shared<RasterJob>(art, scale));
-    early.jobs.push_back({art, jobs.back()});
+    auto job = std::make_shared<RasterJob>(art, scale);
+    jobs.push_back(job);
+    early.jobs.push_back({art, std::move(job)});
   }
   early.threads.clear();
   auto next = std::make_shared<std::atomic<std::size_t>>(0);
   const auto run = [jobs = std::move(jobs), next] {
-    for (std::size_t job = (*next)++; job < jobs.size(); job = (*next)++) jobs[job]->Run();
+    for (std::size_t index = (*next)++; index < jobs.size(); index = (*next)++) {
+      if (const auto job = jobs[index].lock()) job->Run();
+    }
   };
   for (unsigned thread = 0; thread < TuneForRasters(); ++thread) early.threads.emplace_back(run);
 }

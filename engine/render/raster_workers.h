@@ -47,7 +47,7 @@ namespace EarlyRasters {
 void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters);
 /// The job begun for the artwork at that scale, if there is one that no cache has taken.
 std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale);
-/// Lets go of those that no cache has taken.
+/// Lets go of those that no cache has taken: those not begun yet are never run.
 void Forget();
 
 }  // namespace EarlyRasters
