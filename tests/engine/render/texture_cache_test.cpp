@@ -68,6 +68,7 @@ TEST_F(Textures, WhatIsMadeAheadIsSmallAndOneSharpRasterServesWobblingAndShrinki
 TEST_F(Textures, TakesARasterBegunEarlyAtTheScaleItWantsAndMakesItsOwnAtAnother) {
   const auto other = std::make_shared<Counted>();
   EarlyRasters::Begin({{art, 1.0f}, {other, 0.5f}});
+  art->rasters.wait(0);
   other->rasters.wait(0);
   EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 0);
   EXPECT_EQ(art->rasters, 1);
