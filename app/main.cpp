@@ -1,14 +1,19 @@
 #include <CLI/CLI.hpp>
 
+#include <future>
+#include <optional>
 #include <random>
 
 #include "engine/audio/audio_device.h"
+#include "engine/content/templates.h"
 #include "engine/content/value.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "service/core/build_config.h"
@@ -16,6 +21,7 @@
 namespace {
 
 constexpr int kBadConfigStatus = 2;
+constexpr char kTitleScene[] = "scenes/startup";
 /// How long a game that has quit waits for its last session report to get out.
 constexpr std::chrono::seconds kLastReportWait{1};
 
@@ -52,8 +58,25 @@ int main(int argc, char** argv) try {
   if (!configFile.empty() && !OverrideBuildConfig(configFile)) return kBadConfigStatus;
   Time::SetDateFromSystem();
 
+  // Making the window and its GL context is the longest part of a start, most of it loading the graphics
+  // driver; reading the title's templates and rasterising their drawings come next: they are done meanwhile,
+  // at the scale of the window asked for (a screen that is filled tells its size only once it is). Nothing
+  // else touches the templates until they are read. What the display's libraries read from the environment is
+  // set first: it must not change while another thread may read it.
+  Window::PrepareEnvironment();
+  std::optional<float> screenScale;
+  if (!fullscreen) {
+    Screen::Open(width, height);
+    screenScale = Painter::ScreenScale();
+  }
+  auto title = std::async(std::launch::async, [screenScale] {
+    Node& scene = *Templates::Load(kTitleScene);
+    if (screenScale) RasterEarly(scene, *screenScale);
+  });
   Window window({.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen});
-  World::LoadScene("scenes/startup");
+  // A fault in the templates is told as the scene is loaded.
+  title.wait();
+  World::LoadScene(kTitleScene);
   // Nothing is heard before the title is seen, and opening the speakers would only keep it back.
   std::unique_ptr<AudioDevice> speakers;
   const int status = window.Run([&speakers] { speakers = AudioDevice::Open(); });

@@ -12,10 +12,16 @@
 # The sizes are 1280x720 and 2560x1440 unless given; PEERS names the peers to measure, "gcompris tuxpaint"
 # unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core
 # and the peak memory in MiB; the load average of the machine comes first and last.
+#
+# With STARTS=N only the first picture is timed, at the first size: N starts of the game, of each build that
+# BUILDS names (other builds of it, to compare) and of Tux Paint (in PEERS), in turn, each on a new display; a
+# line for each start, then the median and the range of each.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
 mall=$(readlink -f "$1")
+builds=("$mall")
+for build in ${BUILDS:-}; do builds+=("$(readlink -f "$build")"); done
 seconds=${2:-20}
 shift $(($# < 2 ? $# : 2))
 sizes=("$@")
@@ -246,10 +252,50 @@ brush_strokes() {
   done
 }
 
+# Starts a program on a new display of that size and times its first picture, on a line of its own.
+time_start() {
+  local name=$1 size=$2
+  shift 2
+  start_display "$size"
+  local start=${EPOCHREALTIME//[.,]/}
+  "$@" >start.log 2>&1 &
+  program=$!
+  first_picture "$name" "$start" | tee -a starts
+  stop
+}
+time_starts() {
+  local size=${sizes[0]} build
+  for _ in $(seq "$STARTS"); do
+    for build in "${builds[@]}"; do
+      ALSOFT_DRIVERS=null time_start "Mall $build" "$size" "$build" --size "$size" --data-dir data
+    done
+    # Without --nolockfile it refuses to start again so soon.
+    [[ -z $tuxpaint ]] ||
+      time_start "Tux Paint" "$size" "$tuxpaint" --windowed "--$size" --nosound --nosysconfig --nolockfile
+  done
+  awk '{ time = $NF; sub(/first_picture_s=/, "", time); $NF = ""; sub(/ +$/, ""); print $0 "\t" time }' starts |
+    sort -t "$(printf '\t')" -k1,1 -k2,2n | awk -F '\t' '
+      function flush(median) {
+        if (!count) return
+        median = count % 2 ? times[(count + 1) / 2] : (times[count / 2] + times[count / 2 + 1]) / 2
+        printf "%-40s starts=%d median_s=%.3f fastest_s=%.3f slowest_s=%.3f\n", name, count, median, times[1],
+          times[count]
+      }
+      $1 != name { flush(); name = $1; count = 0 }
+      { times[++count] = $2 }
+      END { flush() }'
+}
+
 echo "load before: $(load), $(nproc) cores"
-for size in "${sizes[@]}"; do measure_game "$size"; done
 gcompris= tuxpaint=
 peers=${PEERS:-gcompris tuxpaint}
+if [[ -n ${STARTS:-} ]]; then
+  [[ $peers != *tuxpaint* ]] || tuxpaint=$(command -v tuxpaint || command -v /usr/games/tuxpaint || true)
+  time_starts
+  echo "load after: $(load)"
+  exit 0
+fi
+for size in "${sizes[@]}"; do measure_game "$size"; done
 if [[ $peers == *gcompris* ]]; then
   gcompris=$(command -v gcompris-qt || command -v /usr/games/gcompris-qt || true)
 fi

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/text.h"
@@ -33,7 +35,30 @@ struct DetachedSpawn {
   posix_spawnattr_t attributes;
 };
 
+std::mutex ownMutex;
+/// "NAME=value" of each variable that `SetForThisProgram` set.
+std::vector<std::string> ownVariables;
+
+/// The environment less what was set for this program alone.
+std::vector<char*> ChildEnvironment() {
+  const std::scoped_lock lock(ownMutex);
+  std::vector<char*> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    if (std::ranges::find(ownVariables, std::string_view(*variable)) == ownVariables.end()) {
+      variables.push_back(*variable);
+    }
+  }
+  variables.push_back(nullptr);
+  return variables;
+}
+
 }  // namespace
+
+void SetForThisProgram(const std::string& name, const std::string& value) {
+  const std::scoped_lock lock(ownMutex);
+  if (std::getenv(name.c_str()) || setenv(name.c_str(), value.c_str(), /*replace=*/0) != 0) return;
+  ownVariables.push_back(name + "=" + value);
+}
 
 std::optional<std::filesystem::path> FindProgram(std::string_view name) {
   const char* path = std::getenv("PATH");
@@ -55,7 +80,9 @@ bool StartProgram(std::vector<std::string> arguments) {
 
   const DetachedSpawn spawn;
   pid_t child = 0;
-  if (posix_spawn(&child, program->c_str(), &spawn.files, &spawn.attributes, argv.data(), environ) != 0) {
+  std::vector<char*> environment = ChildEnvironment();
+  if (posix_spawn(&child, program->c_str(), &spawn.files, &spawn.attributes, argv.data(),
+                  environment.data()) != 0) {
     return false;
   }
   // Somebody has to collect the exit status, or the child lingers as a zombie.

@@ -4,7 +4,8 @@
 
 #include "engine/scene/time.h"
 
-/// Turns the real time that passes into a number of fixed steps.
+/// Turns the real time that passes into a number of fixed steps. The first is owed at once: a window's first
+/// picture does not wait a step's time for it.
 class StepClock {
  public:
   /// Beyond this a slow machine, or a hitch, slows the game down instead of making it jump.
@@ -23,6 +24,6 @@ class StepClock {
   double SecondsToNextStep() const { return Time::kStep - _owed; }
 
  private:
-  double _owed = 0;
+  double _owed = Time::kStep;
   bool _wasStepping = false;
 };

@@ -15,6 +15,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
+#include "engine/platform/program.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/step_clock.h"
 #include "engine/platform/x11_desktop.h"
@@ -36,8 +37,7 @@ constexpr int kMinWindowSide = 120;
 struct Video {
   Video() {
     TolerateX11Errors();
-    SDL_setenv("LIBGL_DEBUG", "quiet", false);
-    SDL_setenv("EGL_LOG_LEVEL", "fatal", false);
+    Window::PrepareEnvironment();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -295,6 +295,14 @@ class Window::Native {
   /// Whether the system has lost what the window showed.
   bool _isExposed = true;
 };
+
+void Window::PrepareEnvironment() {
+  SetForThisProgram("LIBGL_DEBUG", "quiet");
+  SetForThisProgram("EGL_LOG_LEVEL", "fatal");
+  // The game reads no typed text, so the input method that SDL opens needs no table of composed
+  // characters: reading the system's takes the display library some 10 ms of every start.
+  SetForThisProgram("XCOMPOSEFILE", "/dev/null");
+}
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}
 Window::~Window() = default;

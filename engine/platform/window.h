@@ -18,6 +18,10 @@ class Window {
   explicit Window(const Options& options);
   ~Window();
 
+  /// Sets what the display's libraries read from the environment, for the game alone. The window does it
+  /// too; call it first where other threads start before the window.
+  static void PrepareEnvironment();
+
   /// Steps and draws the world until the application quits, and returns its exit status.
   /// `afterFirstPicture` is done once the first frame is on the screen.
   int Run(std::function<void()> afterFirstPicture = {});

@@ -66,6 +66,8 @@ bool Painter::PrepareKept() {
   return std::exchange(_windowSize, Screen::Size()) != Screen::Size();
 }
 
+float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit); }
+
 void Painter::PaintIntoWindow() {
   _isIntoWindow = true;
   _picture.reset();
@@ -82,7 +84,7 @@ Painter::Frame Painter::Paint(bool whole) {
       _views, [this](ObjectId id) { return std::ranges::find(_viewsBefore, id) == _viewsBefore.end(); });
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
-  _textures.BeginFrame(Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit));
+  _textures.BeginFrame(ScreenScale());
   // The frame before lets go of its textures, so that a page that they leave is freed at once.
   _batcher.Begin();
   // The scene that was left would otherwise hold its textures while the new one's are made.
@@ -95,6 +97,7 @@ Painter::Frame Painter::Paint(bool whole) {
   }
   FillBars();
   for (const Camera* camera : _cameras) Add(*camera);
+  EarlyRasters::Forget();
 
   const bool isNew = PrepareKept();
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};

@@ -27,6 +27,9 @@ class Painter {
 
   explicit Painter(Mode mode);
 
+  /// The scale of a sheet's sprite on the screen as it is, neither enlarged nor zoomed in on.
+  static float ScreenScale();
+
   /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
   /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
   void PaintIntoWindow();

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -41,6 +42,22 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 /// How many raster workers to start: one core is left to the game.
 unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1; }
 
+struct Early {
+  struct Job {
+    std::weak_ptr<const Artwork> art;
+    std::shared_ptr<RasterJob> job;
+  };
+  std::mutex mutex;
+  std::vector<Job> jobs;
+  /// Last, so that they end before the jobs go.
+  std::vector<std::jthread> threads;
+};
+
+Early& TheEarly() {
+  static Early early;
+  return early;
+}
+
 }  // namespace
 
 RasterJob::RasterJob(ArtworkPtr art, float scale)
@@ -66,3 +83,45 @@ RasterJob::Result RasterJob::Take() {
 }
 
 RasterWorkers::RasterWorkers() : Workers(WorkerCount(), [](RasterJob& job) { job.Run(); }) {}
+
+namespace EarlyRasters {
+
+void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters) {
+  Early& early = TheEarly();
+  // A job that no cache took once the early ones are let go is not run.
+  std::vector<std::weak_ptr<RasterJob>> jobs;
+  const std::scoped_lock lock(early.mutex);
+  for (auto& [art, scale] : rasters) {
+    auto job = std::make_shared<RasterJob>(art, scale);
+    jobs.push_back(job);
+    early.jobs.push_back({art, std::move(job)});
+  }
+  early.threads.clear();
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
+  const auto run = [jobs = std::move(jobs), next] {
+    for (std::size_t index = (*next)++; index < jobs.size(); index = (*next)++) {
+      if (const auto job = jobs[index].lock()) job->Run();
+    }
+  };
+  for (unsigned thread = 0; thread < WorkerCount(); ++thread) early.threads.emplace_back(run);
+}
+
+std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale) {
+  Early& early = TheEarly();
+  const std::scoped_lock lock(early.mutex);
+  const auto found = std::ranges::find_if(early.jobs, [&](const Early::Job& begun) {
+    return begun.art.lock() == art && begun.job->Scale() == scale;
+  });
+  if (found == early.jobs.end()) return nullptr;
+  auto job = std::move(found->job);
+  early.jobs.erase(found);
+  return job;
+}
+
+void Forget() {
+  Early& early = TheEarly();
+  const std::scoped_lock lock(early.mutex);
+  early.jobs.clear();
+}
+
+}  // namespace EarlyRasters

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/workers.h"
@@ -36,3 +38,16 @@ class RasterWorkers : public Workers<RasterJob> {
  public:
   RasterWorkers();
 };
+
+/// Rasters begun before any texture cache wants them, on threads of their own, in the order given: the
+/// first scene's, while the window that shows it is made. A cache that orders one of those artworks at the
+/// same scale takes its job.
+namespace EarlyRasters {
+
+void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters);
+/// The job begun for the artwork at that scale, if there is one that no cache has taken.
+std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale);
+/// Lets go of those that no cache has taken: those not begun yet are never run.
+void Forget();
+
+}  // namespace EarlyRasters

@@ -3,17 +3,34 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/content/registry.h"
 #include "engine/render/artwork.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/ink_map.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/sprite_mesh.h"
 
 REGISTER_RECORD(Material, cornerRadius, outlineThickness, outlineColor, saturation, roundTopLeft,
                 roundTopRight, roundBottomRight, roundBottomLeft);
 REGISTER_COMPONENT_AS("Sprite", SpriteRenderer, Renderer, sprite, flipX, flipY, size, tiled, scroll,
                       material);
+
+void RasterEarly(Node& tree, float screenScale) {
+  std::vector<std::pair<ArtworkPtr, float>> rasters;
+  tree.ForEachNodeWhere([&](const Node& node) {
+    if (!node.IsActive()) return false;
+    for (const auto& renderer : node.GetComponents<SpriteRenderer>()) {
+      const ArtworkPtr& art = renderer->sprite.Art();
+      if (!art || !renderer->IsEnabled() || renderer->color.a <= 0) continue;
+      if (std::ranges::none_of(rasters, [&](const auto& raster) { return raster.first == art; }))
+        rasters.emplace_back(art, screenScale * art->UsualScale());
+    }
+    return true;
+  });
+  EarlyRasters::Begin(std::move(rasters));
+}
 
 Rect SpriteRenderer::Unflipped() const {
   if (!size) return sprite.Bounds();

@@ -41,3 +41,8 @@ class SpriteRenderer : public Renderer {
   Affine Flip() const { return Affine::FromPose({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }
   Rect Unflipped() const;
 };
+
+/// Begins the rasters of the sprites that a tree shows as it is, at the scale of the screen that will show
+/// them (see `EarlyRasters`), which the first frame that shows them would otherwise make and wait for: for
+/// a template read ahead while the window is made.
+void RasterEarly(Node& tree, float screenScale);

@@ -119,7 +119,8 @@ TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, boo
   if (entry.job && entry.job->IsDone()) Upload(*art, entry);
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
   if (ordered == 0 || (art->IsScalable() && scale > ordered)) {
-    entry.job = std::make_shared<RasterJob>(art, scale);
+    entry.job = EarlyRasters::Take(art, scale);
+    if (!entry.job) entry.job = std::make_shared<RasterJob>(art, scale);
     _workers.Add(entry.job, isUrgent);
   } else if (isUrgent && entry.scale == 0) {
     _workers.Add(entry.job, true);

@@ -13,6 +13,13 @@ TEST(StepClock, KeepsSixtyStepsASecondOnAnyDisplay) {
   }
 }
 
+TEST(StepClock, OwesTheFirstStepAtOnce) {
+  StepClock clock;
+  EXPECT_EQ(clock.Advance(0), 1);
+  EXPECT_EQ(clock.Advance(Time::kStep / 2), 0);
+  EXPECT_NEAR(clock.SecondsToNextStep(), Time::kStep / 2, 1e-9);
+}
+
 TEST(StepClock, EvensOutJitterAndForgetsAHitch) {
   StepClock clock;
   EXPECT_EQ(clock.Advance(3), StepClock::kMaxSteps);

@@ -67,6 +67,20 @@ TEST_F(Textures, WhatIsMadeAheadIsSmallAndOneSharpRasterServesWobblingAndShrinki
   EXPECT_EQ(art->rasters, 3);
 }
 
+TEST_F(Textures, TakesARasterBegunEarlyAtTheScaleItWantsAndMakesItsOwnAtAnother) {
+  const auto other = std::make_shared<Counted>();
+  EarlyRasters::Begin({{art, 1.0f}, {other, 0.5f}});
+  art->rasters.wait(0);
+  other->rasters.wait(0);
+  EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 0);
+  EXPECT_EQ(art->rasters, 1);
+
+  ShowInNewFrame(other, 1);
+  EXPECT_EQ(other->rasters, 2);
+  EarlyRasters::Forget();
+  EXPECT_EQ(EarlyRasters::Take(other, 0.5f), nullptr);
+}
+
 /// Its rasters wait until they are let through.
 class Held : public Counted {
  public:
