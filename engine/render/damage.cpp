@@ -6,14 +6,19 @@ namespace {
 
 /// Beyond so many pieces that differ, finding the fewest that changed is not worth its time.
 constexpr std::size_t kMostCompared = 600;
-/// Two boxes are drawn as one where that adds no more pixels than this to those of the two.
-constexpr long kJoinSlack = 32 * 32;
 /// A software rasteriser draws in tiles of this side, and may take other paths through one that is cut by a
 /// scissor than through one that is drawn whole: the boxes keep to whole tiles, so that every pixel is drawn
 /// as a whole frame draws it.
 constexpr int kTile = 64;
-/// Beyond so many boxes, they are all drawn as one.
-constexpr std::size_t kMostJoined = 48;
+/// Two boxes are drawn as one where that adds no more tiles than this to those of the two: each box draws
+/// again, whole, every call that reaches into it. Joining none drew a few hundredths fewer pixels in more
+/// calls, for no less time; joining more drew more pixels.
+constexpr long kJoinTiles = 1;
+/// Changed tiles of a row with no more unchanged ones than this between them are drawn in one box.
+constexpr int kGapTiles = 1;
+/// Beyond so many boxes before they are joined, wider gaps are bridged: joining two by two costs the square
+/// of their count a round.
+constexpr std::ptrdiff_t kMostRuns = 96;
 
 /// Of the two lists, pieces that are alike in look and order in both are left alone; the others are returned.
 /// A pixel that none of those covers is drawn by the same pieces, in the same order, in both.
@@ -63,6 +68,157 @@ std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const P
   return changed;
 }
 
+/// The tiles of a screen that a frame draws again.
+class Tiles {
+ public:
+  explicit Tiles(const PixelBox& screen)
+      : _screen(screen),
+        _columns(Up(screen.right)),
+        _rows(Up(screen.top)),
+        _marked(static_cast<std::size_t>(_columns) * _rows) {}
+
+  void Mark(const PixelBox& pixels) {
+    const PixelBox box = pixels.Intersection(_screen);
+    for (int row = box.bottom / kTile; row < Up(box.top); ++row) {
+      for (int column = box.left / kTile; column < Up(box.right); ++column)
+        _marked[Index(column, row)] = true;
+    }
+  }
+
+  /// Boxes of whole tiles that do not overlap, at most `most` of them, and cover every marked tile.
+  std::vector<PixelBox> Cover(int most) const {
+    int gap = kGapTiles;
+    std::vector<PixelBox> boxes = Runs(gap);
+    while (std::ssize(boxes) > kMostRuns && gap < _columns) {
+      gap = gap * 2 + 1;
+      boxes = Runs(gap);
+    }
+    Join(boxes, most);
+    std::vector<PixelBox> pixels;
+    pixels.reserve(boxes.size());
+    for (const PixelBox& box : boxes) {
+      pixels.push_back(
+          PixelBox{box.left * kTile, box.bottom * kTile, box.right * kTile, box.top * kTile}.Intersection(
+              _screen));
+    }
+    return pixels;
+  }
+
+ private:
+  static int Up(int pixels) { return (pixels + kTile - 1) / kTile; }
+
+  /// The marked tiles of each row in runs, with no more than `gap` unmarked tiles within a run, in tiles;
+  /// runs alike in the rows above one another make one box.
+  std::vector<PixelBox> Runs(int gap) const {
+    std::vector<PixelBox> boxes;
+    for (int row = 0; row < _rows; ++row) {
+      for (int column = 0; column < _columns;) {
+        if (!_marked[Index(column, row)]) {
+          ++column;
+          continue;
+        }
+        const int left = column;
+        int right = column + 1;
+        for (int next = right; next < _columns && next - right <= gap; ++next) {
+          if (_marked[Index(next, row)]) right = next + 1;
+        }
+        column = right;
+        const auto below = std::ranges::find_if(boxes, [&](const PixelBox& box) {
+          return box.left == left && box.right == right && box.top == row;
+        });
+        if (below != boxes.end()) {
+          below->top = row + 1;
+        } else {
+          boxes.push_back({left, row, right, row + 1});
+        }
+      }
+    }
+    return boxes;
+  }
+  std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * _columns + column; }
+
+  /// Joins the pair that adds the fewest tiles and overlaps no other box, while that is cheap or the boxes
+  /// are too many. Where every such pair overlaps another box, the cheapest pair takes in all that it
+  /// overlaps.
+  static void Join(std::vector<PixelBox>& boxes, int most) {
+    // The tiles that joining two boxes adds, kept from round to round; a box that is taken in is left empty.
+    const std::size_t count = boxes.size();
+    std::vector<long> added(count * count);
+    const auto price = [&](std::size_t a) {
+      for (std::size_t b = 0; b < count; ++b) {
+        added[a * count + b] = added[b * count + a] =
+            boxes[a].Union(boxes[b]).Area() - boxes[a].Area() - boxes[b].Area();
+      }
+    };
+    for (std::size_t a = 0; a < count; ++a) price(a);
+    const auto overlapsAnother = [&](std::size_t a, std::size_t b, const PixelBox& box) {
+      for (std::size_t other = 0; other < count; ++other) {
+        if (other != a && other != b && boxes[other].Overlaps(box)) return true;
+      }
+      return false;
+    };
+    for (std::ptrdiff_t left = std::ssize(boxes); left > 1;) {
+      const bool isTooMany = left > most;
+      long cheapest = -1;
+      std::size_t first = 0;
+      std::size_t second = 0;
+      long cheapestAtAll = -1;
+      std::size_t firstAtAll = 0;
+      std::size_t secondAtAll = 0;
+      for (std::size_t a = 0; a < count; ++a) {
+        if (boxes[a].IsEmpty()) continue;
+        for (std::size_t b = a + 1; b < count; ++b) {
+          const long cost = added[a * count + b];
+          if (boxes[b].IsEmpty()) continue;
+          if (cheapestAtAll < 0 || cost < cheapestAtAll) {
+            cheapestAtAll = cost;
+            firstAtAll = a;
+            secondAtAll = b;
+          }
+          if ((cheapest >= 0 && cost >= cheapest) || (!isTooMany && cost > kJoinTiles)) continue;
+          if (overlapsAnother(a, b, boxes[a].Union(boxes[b]))) continue;
+          cheapest = cost;
+          first = a;
+          second = b;
+        }
+      }
+      if (cheapest < 0 && !isTooMany) break;
+      if (cheapest >= 0) {
+        boxes[first] = boxes[first].Union(boxes[second]);
+        boxes[second] = {};
+        --left;
+      } else {
+        first = firstAtAll;
+        PixelBox all = boxes[firstAtAll].Union(boxes[secondAtAll]);
+        for (bool grew = true; grew;) {
+          grew = false;
+          for (const PixelBox& box : boxes) {
+            if (box.Overlaps(all) && box.Union(all) != all) {
+              all = all.Union(box);
+              grew = true;
+            }
+          }
+        }
+        for (PixelBox& box : boxes) {
+          if (box.Overlaps(all)) {
+            box = {};
+            --left;
+          }
+        }
+        boxes[first] = all;
+        ++left;
+      }
+      price(first);
+    }
+    std::erase_if(boxes, &PixelBox::IsEmpty);
+  }
+
+  PixelBox _screen;
+  int _columns;
+  int _rows;
+  std::vector<bool> _marked;
+};
+
 }  // namespace
 
 PixelBox PixelBox::Union(const PixelBox& other) const {
@@ -80,65 +236,12 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const {
 
 std::vector<PixelBox> Damage::Update(std::span<const Piece> pieces, const PixelBox& screen,
                                      bool isNewPicture) {
-  std::vector<PixelBox> changed;
-  if (isNewPicture) {
-    changed.push_back(screen);
-  } else {
-    const auto down = [](int value) {
-      return value >= 0 ? value / kTile * kTile : -((-value + kTile - 1) / kTile * kTile);
-    };
-    for (const PixelBox& box : Differing(_kept, pieces)) {
-      if (box.Intersection(screen).IsEmpty()) continue;
-      changed.push_back(
-          {down(box.left), down(box.bottom), down(box.right + kTile - 1), down(box.top + kTile - 1)});
-    }
+  std::vector<PixelBox> changed{screen};
+  if (!isNewPicture) {
+    Tiles tiles(screen);
+    for (const PixelBox& box : Differing(_kept, pieces)) tiles.Mark(box);
+    changed = tiles.Cover(kMostBoxes);
   }
   _kept.assign(pieces.begin(), pieces.end());
-  changed = Joined(std::move(changed), kMostBoxes);
-  // No tile is drawn twice: the rasteriser might draw it otherwise with twice as much in it.
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (std::size_t a = 0; a < changed.size() && !joined; ++a) {
-      for (std::size_t b = a + 1; b < changed.size() && !joined; ++b) {
-        if (!changed[a].Overlaps(changed[b])) continue;
-        changed[a] = changed[a].Union(changed[b]);
-        changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
-        joined = true;
-      }
-    }
-  }
-  for (PixelBox& box : changed) box = box.Intersection(screen);
   return changed;
-}
-
-std::vector<PixelBox> Joined(std::vector<PixelBox> boxes, int most) {
-  std::erase_if(boxes, &PixelBox::IsEmpty);
-  if (boxes.size() > kMostJoined) {
-    PixelBox all;
-    for (const PixelBox& box : boxes) all = all.Union(box);
-    return {all};
-  }
-  const auto cost = [](const PixelBox& a, const PixelBox& b) {
-    return a.Union(b).Area() - a.Area() - b.Area() + a.Intersection(b).Area();
-  };
-  // The pair that costs the fewest pixels goes together, until few enough are left and every further pair
-  // would cost more than it saves in draw calls.
-  while (boxes.size() > 1) {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    long cheapest = cost(boxes[0], boxes[1]);
-    for (std::size_t a = 0; a < boxes.size(); ++a) {
-      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-        if (const long added = cost(boxes[a], boxes[b]); added < cheapest) {
-          cheapest = added;
-          first = a;
-          second = b;
-        }
-      }
-    }
-    if (cheapest > kJoinSlack && std::ssize(boxes) <= most) break;
-    boxes[first] = boxes[first].Union(boxes[second]);
-    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
-  }
-  return boxes;
 }

@@ -31,8 +31,9 @@ struct Piece {
 /// Remembers what the kept picture is made of, and tells which of its pixels a new frame changes.
 class Damage {
  public:
-  /// A frame changes at most so many boxes; more are joined.
-  static constexpr int kMostBoxes = 8;
+  /// A frame draws the changed tiles in at most so many boxes; more are joined. From 16 to 64 they drew
+  /// nearly the same pixels in the same time; at 8, a few hundredths more.
+  static constexpr int kMostBoxes = 32;
 
   /// Compares a frame's pieces, back to front, with the kept picture's, and takes them as the kept picture's.
   /// All of `screen` if the picture is new. Empty if the frame looks like the kept picture.
@@ -41,6 +42,3 @@ class Damage {
  private:
   std::vector<Piece> _kept;
 };
-
-/// A few boxes that cover the same pixels, and maybe a few more.
-std::vector<PixelBox> Joined(std::vector<PixelBox> boxes, int most);

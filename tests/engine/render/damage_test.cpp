@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,21 +18,21 @@ PixelBox Tile(int column, int row) {
 
 /// Fails unless the boxes keep to whole tiles, do not overlap, and hold every pixel of `changed`.
 void ExpectSoundBoxes(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& changed,
-                      const std::string& what) {
+                      const std::string& what, const PixelBox& screen = kScreen) {
   EXPECT_LE(std::ssize(boxes), Damage::kMostBoxes) << what;
   for (std::size_t a = 0; a < boxes.size(); ++a) {
     const PixelBox& box = boxes[a];
     EXPECT_FALSE(box.IsEmpty()) << what;
-    EXPECT_EQ(box.Intersection(kScreen), box) << what;
+    EXPECT_EQ(box.Intersection(screen), box) << what;
     EXPECT_TRUE(box.left % kTile == 0 && box.bottom % kTile == 0) << what;
-    EXPECT_TRUE(box.right % kTile == 0 || box.right == kScreen.right) << what;
-    EXPECT_TRUE(box.top % kTile == 0 || box.top == kScreen.top) << what;
+    EXPECT_TRUE(box.right % kTile == 0 || box.right == screen.right) << what;
+    EXPECT_TRUE(box.top % kTile == 0 || box.top == screen.top) << what;
     for (std::size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(box.Overlaps(boxes[b])) << what;
   }
   for (const PixelBox& piece : changed) {
     long covered = 0;
     for (const PixelBox& box : boxes) covered += box.Intersection(piece).Area();
-    EXPECT_EQ(covered, piece.Intersection(kScreen).Area()) << what;
+    EXPECT_EQ(covered, piece.Intersection(screen).Area()) << what;
   }
 }
 
@@ -55,6 +56,47 @@ std::vector<PixelBox> Changes(const std::vector<PixelBox>& kept, const std::vect
   return damage.Update(after, kScreen, false);
 }
 
+TEST(Damage, ChangesApartAreDrawnInTheirOwnTilesAndNoTileTwice) {
+  struct Case {
+    std::string what;
+    std::vector<PixelBox> kept;
+    std::vector<PixelBox> changed;
+    long mostArea;
+  };
+  std::vector<Case> cases{
+      {"nothing", {{10, 10, 20, 20}}, {{10, 10, 20, 20}}, 0},
+      {"a dot within a tile", {{10, 10, 11, 11}}, {{12, 10, 13, 11}}, kTile * kTile},
+      {"a move across a tile's edge", {{60, 10, 63, 12}}, {{62, 10, 66, 12}}, 2 * kTile * kTile},
+      {"two corners",
+       {{0, 0, 10, 10}, {1270, 710, 1280, 720}},
+       {{1, 0, 10, 10}, {1271, 710, 1280, 720}},
+       kTile * kTile + kTile * (720 - 704)},
+      {"overlapping pieces that leave an L",
+       {{0, 0, 300, 60}, {0, 0, 60, 300}},
+       {{0, 1, 300, 61}, {1, 0, 61, 300}},
+       9 * kTile * kTile},
+      {"off the screen", {{-100, -100, -50, -50}}, {{2000, 900, 2100, 1000}}, 0},
+      {"confetti", {}, {}, 0},
+  };
+  // Flakes far apart, each drawn in its own tile.
+  Case& confetti = cases.back();
+  for (int flake = 0; flake < 24; ++flake) {
+    const PixelBox tile = Tile(flake % 6 * 3 + 1, flake / 6 * 3);
+    confetti.kept.push_back({tile.left + 20, tile.bottom + 20, tile.left + 30, tile.bottom + 30});
+    confetti.changed.push_back({tile.left + 22, tile.bottom + 21, tile.left + 32, tile.bottom + 31});
+    confetti.mostArea += kTile * kTile;
+  }
+  for (const auto& [what, kept, changed, mostArea] : cases) {
+    const std::vector<PixelBox> boxes = Changes(kept, changed);
+    std::vector<PixelBox> moved;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (kept[i] != changed[i]) moved.insert(moved.end(), {kept[i], changed[i]});
+    }
+    ExpectSoundBoxes(boxes, moved, what);
+    EXPECT_LE(Area(boxes), mostArea) << what;
+  }
+}
+
 TEST(Damage, ManyScatteredChangesAreJoinedIntoFewBoxesThatDoNotOverlap) {
   // Every other tile of every other row, and then a few that bridge them: more boxes than a frame draws.
   std::vector<PixelBox> kept;
@@ -73,6 +115,26 @@ TEST(Damage, ManyScatteredChangesAreJoinedIntoFewBoxesThatDoNotOverlap) {
   all.insert(all.end(), changed.begin(), changed.end());
   ExpectSoundBoxes(boxes, all, "scattered");
   EXPECT_LT(Area(boxes), kScreen.Area()) << "what is far from every change is not drawn";
+}
+
+TEST(Damage, ChangesAllOverAWideScreenAreCoveredInFewBoxes) {
+  // A flake in every third tile, one column on from the row below: too many runs to join two by two.
+  constexpr PixelBox wide{0, 0, 2560, 1440};
+  std::vector<Piece> before{{.look = 1, .bounds = wide}};
+  std::vector<Piece> after = before;
+  std::vector<PixelBox> moved;
+  for (int row = 0; row < 23; ++row) {
+    for (int column = row % 3; column < 40; column += 3) {
+      const PixelBox flake{column * kTile + 30, row * kTile + 30, column * kTile + 34, row * kTile + 34};
+      const auto look = static_cast<std::uint64_t>(before.size() + 1);
+      before.push_back({.look = look, .bounds = flake});
+      after.push_back({.look = look + 1000, .bounds = flake});
+      moved.push_back(flake);
+    }
+  }
+  Damage damage;
+  damage.Update(before, wide, true);
+  ExpectSoundBoxes(damage.Update(after, wide, false), moved, "flakes all over", wide);
 }
 
 TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
