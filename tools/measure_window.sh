@@ -20,10 +20,10 @@
 # once a shoe shop's pairs have been found. The doors are found on the screen by their green badges, and told
 # apart by where the walker has walked to. Each level is played, then left alone: the maps by walking to and
 # fro with the arrows, the departments, rides and the checkout as the food hall's department is; the menu and
-# the café, which lead on from any touch, are only left alone. The peak memory of a level is that from its
-# start (the process's peak is set back there); the peak of the whole walk comes last. A level that is not
-# reached is said so, and a new game walks on to the next. SHOTS names a folder for a picture of the screen as
-# each level is reached, before it is measured.
+# the café, where a tap on an animal or a guest leads on, are only left alone. The peak memory of a level is that
+# from its start (the process's peak is set back there); the peak of the whole walk comes last. A level that is
+# not reached is said so, and a new game walks on to the next. SHOTS names a folder for a picture of the screen
+# as each level is reached, before it is measured.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
