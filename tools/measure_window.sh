@@ -8,6 +8,7 @@
 # and painting brush strokes.
 #
 #   tools/measure_window.sh build/release/mall [SECONDS] [SIZE...]
+#   LEVELS="Food_Meat Toys_Find" tools/measure_window.sh build/release/mall [SECONDS] [SIZE...]
 #
 # The sizes are 1280x720 and 2560x1440 unless given; PEERS names the peers to measure, "gcompris tuxpaint"
 # unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core
@@ -16,6 +17,17 @@
 # With STARTS=N only the first picture is timed, at the first size: N starts of the game, of each build that
 # BUILDS names (other builds of it, to compare) and of Tux Paint (in PEERS), in turn, each on a new display; a
 # line for each start, then the median and the range of each.
+#
+# LEVELS names levels to measure instead of the menu and the food hall's first department ("all" for every
+# level). One game walks to each in turn by touch: from the mall's map to a hall's door and through it, along
+# the hall to a department's door, to a guest's order in the café, to a ride in the park, and to the checkout
+# once a shoe shop's pairs have been found. The doors are found on the screen by their green badges, and told
+# apart by where the walker has walked to. Each level is played, then left alone: the maps by walking to and
+# fro with the arrows, the departments, rides and the checkout as the food hall's department is; the menu and
+# the café, where a tap on an animal or a guest leads on, are only left alone. The peak memory of a level is that
+# from its start (the process's peak is set back there); the peak of the whole walk comes last. A level that is
+# not reached is said so, and a new game walks on to the next. SHOTS names a folder for a picture of the screen
+# as each level is reached, before it is measured.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
@@ -144,19 +156,20 @@ drag() {
 }
 levels() { sed -n 's/^mall: info: level //p' game.log; }
 level_count() { grep -c '^mall: info: level ' game.log || true; }
-# Taps there until a level other than the current starts, and waits for it.
-tap_until_next() {
-  local x=$1 y=$2 count
+# Taps there until a level other than the current starts, and waits for it; `tries` taps at most.
+taps_lead_on() {
+  local x=$1 y=$2 tries=${3:-10} count
   count=$(level_count)
-  for _ in $(seq 10); do
+  for _ in $(seq "$tries"); do
     tap "$x" "$y"
     for _ in $(seq 20); do
       (($(level_count) > count)) && return 0
       sleep 0.5
     done
   done
-  fail "taps at $x,$y did not lead on from $(levels | tail -1)"
+  return 1
 }
+tap_until_next() { taps_lead_on "$1" "$2" || fail "taps at $1,$2 did not lead on from $(levels | tail -1)"; }
 # A child who drags things about and taps what is there, for `seconds`, away from the back button.
 play_about() {
   local until=$((${EPOCHREALTIME//[.,]/} + seconds * 1000000)) x y
@@ -172,19 +185,25 @@ play_about() {
   done
 }
 
-measure_game() {
-  local size=$1
+# Starts the game at that size and waits for its menu; the seconds to its first picture are said unless `quiet`.
+start_game() {
+  local size=$1 quiet=${2:-} start
   scale=$((${size%x*} / 1280))
   start_display "$size"
-  local start=${EPOCHREALTIME//[.,]/}
+  start=${EPOCHREALTIME//[.,]/}
   ALSOFT_DRIVERS=null "$mall" --size "$size" --data-dir data >game.log 2>&1 &
   program=$!
-  first_picture "Mall $size" "$start"
+  if [[ -z $quiet ]]; then first_picture "Mall $size" "$start"; fi
   wait_for_window '^Mall$'
   for _ in $(seq 120); do levels | grep -qx Menu && break; sleep 0.25; done
   levels | grep -qx Menu || fail "the menu did not start"
   # The menu's fade, and what it makes ahead.
   sleep 5
+}
+
+measure_game() {
+  local size=$1
+  start_game "$size"
   measure "Mall $size menu left alone"
   # Into the mall, the food hall and its first department, as the window test goes.
   tap_until_next 740 540
@@ -216,6 +235,278 @@ measure_game() {
   sleep 4
   measure "Mall $size $department played" play_about
   measure "Mall $size $department left alone"
+  echo "  levels: $(levels | paste -sd ' ')"
+  stop
+}
+
+# Every level, in the order of a walk through the mall: the checkout comes after the shoe shop, whose pairs,
+# once found, are the purchase that leads there.
+all_levels=(Menu Map Map_Food Food_Fruits Food_Breads Food_Milk Food_Fishes Food_Meat Food_Cakes Food_Candyes
+  Map_Cloth Cloth_Dressing Cloth_Accesory Cloth_Shooes Cash Map_Toys Toys_Shelves Toys_Find Toys_Factory
+  Toys_Warehouse Map_Kafe Kafe_Coctail Kafe_Pizza Kafe_Icecream Map_Attractions Attractions_Toys Attractions_Beach
+  Attractions_Circle Attractions_Dance Attractions_Roller)
+# The level that each is entered from.
+declare -A above=([Map]=Menu [Map_Food]=Map [Map_Cloth]=Map [Map_Toys]=Map [Map_Kafe]=Map [Map_Attractions]=Map
+  [Kafe_Coctail]=Map_Kafe [Kafe_Pizza]=Map_Kafe [Kafe_Icecream]=Map_Kafe [Cash]=Map_Cloth)
+# Where the badge of each door stands on its map, in the map's units: the view is 2 high, and the camera
+# follows the walker between the map's ends. The content lays the doors out so.
+declare -A door=([Map_Food]=4.85 [Map_Cloth]=7.95 [Map_Toys]=11.05 [Map_Kafe]=14.15 [Map_Attractions]=17.25
+  [Food_Fruits]=4.95 [Food_Breads]=8.05 [Food_Milk]=11.15 [Food_Fishes]=15.55 [Food_Meat]=18.65 [Food_Cakes]=21.75
+  [Food_Candyes]=24.85 [Cloth_Dressing]=5.3 [Cloth_Accesory]=8.4 [Cloth_Shooes]=11.5 [Toys_Shelves]=5.05
+  [Toys_Find]=8.15 [Toys_Factory]=11.25 [Toys_Warehouse]=14.35 [Attractions_Toys]=4.77 [Attractions_Beach]=8.13
+  [Attractions_Circle]=11.45 [Attractions_Dance]=14.45 [Attractions_Roller]=17.45)
+# For each map: its length, its own badges (the exit, and in the halls the checkout) and where the walker stands
+# when it comes from above. In the park the walker follows a curved path, along which it walks more slowly.
+declare -A map_length=([Map]=19.2 [Map_Food]=26.65 [Map_Cloth]=13.5 [Map_Toys]=16.35 [Map_Attractions]=19.85)
+declare -A map_badges=([Map]=0.85 [Map_Food]="0.55 1.88" [Map_Cloth]="0.55 1.88" [Map_Toys]="0.55 1.88"
+  [Map_Attractions]=0.85)
+declare -A map_start=([Map]=1.5 [Map_Food]=1.2 [Map_Cloth]=1.2 [Map_Toys]=1.2 [Map_Attractions]=1.5)
+declare -A map_speed=([Map]=1.125 [Map_Food]=1.125 [Map_Cloth]=1.125 [Map_Toys]=1.125 [Map_Attractions]=0.9)
+for level in Food_Fruits Food_Breads Food_Milk Food_Fishes Food_Meat Food_Cakes Food_Candyes; do above[$level]=Map_Food; done
+for level in Cloth_Dressing Cloth_Accesory Cloth_Shooes; do above[$level]=Map_Cloth; done
+for level in Toys_Shelves Toys_Find Toys_Factory Toys_Warehouse; do above[$level]=Map_Toys; done
+for level in Attractions_Toys Attractions_Beach Attractions_Circle Attractions_Dance Attractions_Roller; do
+  above[$level]=Map_Attractions
+done
+for level in "${!door[@]}"; do map_badges[${above[$level]}]+=" ${door[$level]}"; done
+# Where the walker is thought to be on the map that is up, in its units.
+walker_x=
+
+# The doors' badges on the screen, one "x y" a line in the places of a 1280x720 window: discs of their green,
+# of their size, above the floor.
+badges() {
+  # A window that comes or goes while the screen is copied fails the copy, and nothing is seen.
+  { xwd -root -silent 2>/dev/null |
+    convert xwd:- -fill black +opaque '#62C454' -fill white -opaque '#62C454' -colorspace gray -threshold 50% \
+      -define connected-components:verbose=true -define connected-components:area-threshold=$((1500 * scale * scale)) \
+      -connected-components 8 null: 2>/dev/null || true; } |
+    awk -v s="$scale" '$NF == "gray(255)" { split($2, box, /[x+]/); split($3, middle, ",")
+      w = box[1] / s; h = box[2] / s
+      if (w >= 75 && w <= 100 && h >= 75 && h <= 100 && middle[2] / s < 450) printf "%.0f %.0f\n", middle[1] / s, middle[2] / s }'
+}
+hold_arrow() {
+  local x=97
+  [[ $1 == right ]] && x=1183
+  xdotool mousemove $(at $x 623) sleep 0.1 mousedown 1 sleep "$2" mouseup 1
+}
+# Walks along the map that is up to the door of `level`, and taps its badge once it is in sight. Each badge in
+# sight is told apart from the others by where the walker is thought to be, and then says where it is.
+walk_to_door() {
+  local level=$1 map=$2 count plan action waits=0 side held x y
+  count=$(level_count)
+  for _ in $(seq 40); do
+    plan=$(badges | awk -v target="${door[$level]}" -v walker="$walker_x" -v span="${map_length[$map]}" \
+      -v speed="${map_speed[$map]}" -v known="${map_badges[$map]}" -f <(cat <<'EOF'
+function abs(v) { return v < 0 ? -v : v }
+function clamp(v, low, high) { return v < low ? low : v > high ? high : v }
+BEGIN { n = split(known, badge, " "); half = 1280 / 720; low = half; high = span - half }
+{ x[++seen] = $1; y[seen] = $2 }
+END {
+  camera = clamp(walker, low, high)
+  for (i = 1; i <= seen; i++) {
+    at = camera + (x[i] - 640) / 360
+    near = ""
+    for (j = 1; j <= n; j++) if (near == "" || abs(badge[j] - at) < abs(near - at)) near = badge[j]
+    if (abs(near - at) > 1.2) continue
+    if (!found || abs(x[i] - 640) < nearest) { found = 1; nearest = abs(x[i] - 640); shown = near - (x[i] - 640) / 360 }
+    if (abs(near - target) < 0.01 && x[i] > 200 && x[i] < 1090) tap = x[i] " " y[i]
+  }
+  if (found) {
+    if (shown > low + 0.02 && shown < high - 0.02) walker = shown
+    else if (shown <= low + 0.02) walker = walker > low ? low : walker
+    else walker = walker < high ? high : walker
+  }
+  if (tap != "") { printf "tap %s %.3f\n", tap, walker; exit }
+  way = clamp(target, low, high) - walker
+  if (abs(way) < 0.25) { printf "wait %.3f\n", walker; exit }
+  seconds = abs(way) / speed
+  if (seconds > 2.5) seconds = 2.5
+  printf "hold %s %.2f %.3f\n", (way > 0 ? "right" : "left"), seconds,
+    clamp(walker + (way > 0 ? 1 : -1) * speed * seconds, 0.75, span - 0.75)
+}
+EOF
+      ))
+    read -r action _ <<<"$plan"
+    walker_x=${plan##* }
+    case $action in
+      tap)
+        read -r _ x y _ <<<"$plan"
+        tap "$x" "$y"
+        for _ in $(seq 40); do (($(level_count) > count)) && return 0; sleep 0.5; done
+        ;;
+      hold)
+        read -r _ side held _ <<<"$plan"
+        hold_arrow "$side" "$held"
+        waits=0
+        ;;
+      *)
+        ((++waits > 8)) && return 1
+        sleep 0.5
+        ;;
+    esac
+  done
+  return 1
+}
+# Whether the walker's arrows are shown: the blue of either disc where it stands.
+arrows_shown() {
+  local colours
+  colours=$({ xwd -root -silent 2>/dev/null || true; } |
+    convert xwd:- -format "%[hex:p{$((60 * scale)),$((625 * scale))}] %[hex:p{$((1210 * scale)),$((650 * scale))}]" info: 2>/dev/null || true)
+  [[ $colours == *58B7EE* ]]
+}
+# Waits for the walker's arrows, which show once the walker may walk. Coming from the mall into a hall the
+# walker takes a trolley first: one is dragged to it.
+wait_for_arrows() {
+  local map=$1 from=$2
+  for round in $(seq 40); do
+    arrows_shown && return 0
+    if [[ ${map_badges[$map]} == 0.55* && $from == Map ]] && ((round % 3 == 0)); then drag 720 630 260 500; fi
+    sleep 1
+  done
+  return 1
+}
+# In the café each guest orders one of its games in a bubble, at random: the child taps the bubbles in turn.
+order_in_cafe() {
+  local bubble
+  sleep 6
+  for bubble in "365 150" "622 110" "878 150" "365 150" "622 110" "878 150"; do
+    # shellcheck disable=SC2086
+    taps_lead_on $bubble 2 && return 0
+  done
+  return 1
+}
+# The shoe shop's pairs: the child opens every two boxes in turn until the shop has been played to its end.
+find_pairs() {
+  local boxes=("300 300" "467 300" "632 300" "797 300" "300 590" "467 590" "632 590" "797 590") count i j
+  count=$(level_count)
+  for _ in 1 2 3; do
+    for ((i = 0; i < 8; ++i)); do
+      for ((j = i + 1; j < 8; ++j)); do
+        # shellcheck disable=SC2086
+        tap ${boxes[i]}
+        sleep 0.7
+        # shellcheck disable=SC2086
+        tap ${boxes[j]}
+        sleep 1.5
+        (($(level_count) > count)) && return 0
+      done
+    done
+  done
+  return 1
+}
+# The child walks to and fro with the arrows, for `seconds`.
+walk_about() {
+  local until=$((${EPOCHREALTIME//[.,]/} + seconds * 1000000))
+  while ((${EPOCHREALTIME//[.,]/} < until)); do
+    hold_arrow right 1.5
+    sleep 0.3
+    hold_arrow left 1.5
+    sleep 0.3
+  done
+}
+# Whether `level` lies behind `from`, however deep.
+is_below() {
+  local level=$1
+  while [[ -n ${above[$level]:-} ]]; do
+    level=${above[$level]}
+    [[ $level == "$2" ]] && return 0
+  done
+  return 1
+}
+# One step from `here` towards `level`: through a door of this level or back to the one above. The checkout is
+# reached from the shoe shop played to its end and the clothes hall's back button.
+bought=
+step_towards() {
+  local level=$1 here=$2 next
+  if [[ $level == Cash ]]; then
+    if [[ $here == Map_Cloth && -n $bought ]]; then
+      taps_lead_on 75 75 6
+      return
+    fi
+    if [[ $here == Cloth_Shooes ]]; then
+      find_pairs && bought=1
+      return
+    fi
+    level=Cloth_Shooes
+  fi
+  [[ $here == "$level" ]] && return 0
+  if ! is_below "$level" "$here"; then
+    taps_lead_on 75 75 6
+    return
+  fi
+  next=$level
+  while [[ ${above[$next]} != "$here" ]]; do next=${above[$next]}; done
+  case $here in
+    Menu) taps_lead_on 740 540 ;;
+    Map_Kafe) order_in_cafe ;;
+    *) walk_to_door "$next" "$here" ;;
+  esac
+}
+# Where the walker stands on coming to `map` from `from`: before the door it came out of, or where the map begins.
+came_to() {
+  local map=$1 from=$2
+  [[ -n ${map_length[$map]:-} ]] || return 0
+  [[ $from == Cash ]] && from=Map_Cloth
+  if [[ ${above[$from]:-} == "$map" && -n ${door[$from]:-} ]]; then
+    walker_x=$(awk -v x="${door[$from]}" -v park="$([[ $map == Map_Attractions ]] && echo 1)" \
+      'BEGIN { printf "%.3f", park ? x : x - 0.4 }')
+  else
+    walker_x=${map_start[$map]}
+  fi
+  wait_for_arrows "$map" "$from"
+}
+# The process's peak memory is set back, so that what a level holds is measured from its start.
+walk_peak=0
+set_back_peak() {
+  walk_peak=$(($(peak_mib) > walk_peak ? $(peak_mib) : walk_peak))
+  echo 5 >"/proc/$program/clear_refs"
+}
+measure_level() {
+  local size=$1 level=$2 count
+  count=$(level_count)
+  sleep 4
+  if [[ -n ${SHOTS:-} ]]; then xwd -root -silent | convert xwd:- "$SHOTS/$size-$level.png"; fi
+  case $level in
+    Menu | Map_Kafe) ;;
+    Map*) measure "Mall $size $level played" walk_about ;;
+    *) measure "Mall $size $level played" play_about ;;
+  esac
+  measure "Mall $size $level left alone"
+  if (($(level_count) > count)); then echo "  $level was left for $(levels | tail -1) while it was measured"; fi
+}
+measure_levels() {
+  local size=$1 pending=() level here last="" steps=0 wanted=" $2 "
+  [[ $wanted == " all " ]] && wanted=" ${all_levels[*]} "
+  for level in $wanted; do
+    [[ " ${all_levels[*]} " == *" $level "* ]] || fail "there is no level $level: the levels are ${all_levels[*]}"
+  done
+  for level in "${all_levels[@]}"; do [[ $wanted == *" $level "* ]] && pending+=("$level"); done
+  start_game "$size"
+  bought="" walk_peak=0
+  while ((${#pending[@]})); do
+    here=$(levels | tail -1)
+    if [[ $here != "$last" ]]; then
+      set_back_peak
+      came_to "$here" "$last" || true
+      last=$here
+    fi
+    # A level that the walk comes to before its turn, such as another game of the café, is measured then.
+    if [[ " ${pending[*]} " == *" $here "* ]]; then
+      measure_level "$size" "$here"
+      for level in "${!pending[@]}"; do [[ ${pending[level]} == "$here" ]] && unset "pending[level]"; done
+      pending=("${pending[@]}") steps=0
+      continue
+    fi
+    if ((++steps > 16)) || ! step_towards "${pending[0]}" "$here"; then
+      echo "Mall $size ${pending[0]}: not reached, from $here (levels: $(levels | paste -sd ' '))"
+      pending=("${pending[@]:1}") steps=0 last="" bought=""
+      walk_peak=$(($(peak_mib) > walk_peak ? $(peak_mib) : walk_peak))
+      stop
+      start_game "$size" quiet
+    fi
+  done
+  walk_peak=$(($(peak_mib) > walk_peak ? $(peak_mib) : walk_peak))
+  echo "Mall $size, the whole walk: peak_mib=$walk_peak"
   echo "  levels: $(levels | paste -sd ' ')"
   stop
 }
@@ -295,7 +586,9 @@ if [[ -n ${STARTS:-} ]]; then
   echo "load after: $(load)"
   exit 0
 fi
-for size in "${sizes[@]}"; do measure_game "$size"; done
+for size in "${sizes[@]}"; do
+  if [[ -n ${LEVELS:-} ]]; then measure_levels "$size" "$LEVELS"; else measure_game "$size"; fi
+done
 if [[ $peers == *gcompris* ]]; then
   gcompris=$(command -v gcompris-qt || command -v /usr/games/gcompris-qt || true)
 fi
