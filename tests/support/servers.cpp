@@ -19,16 +19,17 @@ void UseServers(const StandIn& servers) {
   Wubo::BuildConfig::Current().Override(folder.Write("config.yaml", servers.Config()));
 }
 
-int StepOnlineUntil(const std::function<bool()>& condition, float mostSeconds) {
+int StepOnlineUntil(const std::function<bool()>& condition, float mostSeconds,
+                    const std::source_location& caller) {
   return StepUntil(
       [&] {
         LetNetworkFinish();
         return condition();
       },
-      mostSeconds);
+      mostSeconds, caller);
 }
 
-void StepOnline(float seconds) {
+void StepOnline(float seconds, const std::source_location& caller) {
   const auto lastFrame = Time::Frame() + std::lround(seconds * Time::kFramesPerSecond);
-  StepOnlineUntil([&] { return Time::Frame() >= lastFrame; }, seconds + 1);
+  StepOnlineUntil([&] { return Time::Frame() >= lastFrame; }, seconds + 1, caller);
 }

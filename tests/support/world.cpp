@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "tests/support/real_time.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ void StepSeconds(float seconds) {
   StepFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond)));
 }
 
-int StepUntil(const std::function<bool()>& condition, float mostSeconds) {
+int StepUntil(const std::function<bool()>& condition, float mostSeconds, const std::source_location& caller) {
   int frames = 0;
   for (; !condition(); ++frames) {
-    if (static_cast<float>(frames) * Time::kStep > mostSeconds) throw std::runtime_error("waited in vain");
+    if (static_cast<float>(frames) * Time::kStep > mostSeconds) throw WaitedInVain(caller);
     World::Step();
   }
   return frames;

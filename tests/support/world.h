@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ Ref<T> Spawn(const std::string& yaml) {
 void StepFrames(int frames = 1);
 void StepSeconds(float seconds);
 /// Returns the frames that it took. Throws, and so fails the test, if the time runs out first.
-int StepUntil(const std::function<bool()>& condition, float mostSeconds = 60);
+int StepUntil(const std::function<bool()>& condition, float mostSeconds = 60,
+              const std::source_location& caller = std::source_location::current());
 
 void PrintTo(Vec2 value, std::ostream* out);
 void PrintTo(Vec3 value, std::ostream* out);

@@ -67,7 +67,8 @@ class StandIn {
   /// From now on, answers so to every request whose path contains `pathPart`. The latest rule wins.
   void Answer(std::string pathPart, Reply reply);
   void AnswerWith(std::string pathPart, Handler handler);
-  /// Lets the requests that are stalling now have their replies.
+  /// Lets the requests that are stalling now have their replies. One that arrives later stalls in its turn:
+  /// a test waits for its request to arrive before it lets it go.
   void Release();
 
   /// The requests so far whose path contains `pathPart`, oldest first.

@@ -139,6 +139,8 @@ TEST_F(Mends, AnInstalledGamesPictureThatComesAfterALaterListIsStillDrawn) {
     return SpriteOf("offers/myGames/strip/content/8").PixelSize() == Vec2(8, 8);
   });
   EXPECT_NE(SpriteOf("offers/myGames/strip/content/7").PixelSize(), Vec2(8, 8));
+  // Picture 7 may not have been asked for yet, and a release lets go only the requests that are stalling.
+  WaitInRealTime([this] { return !servers.Requests("seven_h").empty(); });
   servers.Release();
   StepOnlineUntil([] { return static_cast<bool>(dbTexture::mi_this->LoadLocal("seven_h.png")); }, 10);
   StepFrames();
