@@ -173,6 +173,19 @@ bool IsLookedAt(Map_Location& location) {
                   Vec2(marker->Position())) < kOnIt;
 }
 
+/// Whether the view frames that door's front, which must then show whole, clear of Back and the panel: while
+/// the walker stands before it, and where the view rests at an end with its badge in it. The walker's bubble
+/// goes with the walker, above the front's corner, and leads elsewhere.
+bool IsFramed(const Map_Location& location, const Camera& camera) {
+  const auto map = GameMainClass::instance.As<Map_General>();
+  if (map && map->_character &&
+      std::abs(map->_character->Position().x - location.Position().x) <= kBeforeADoor)
+    return true;
+  const auto badge = location.GetNode().Find("badge");
+  const auto drawn = badge ? BoundsOf(badge->GetComponentsInChildren<SpriteRenderer>()) : std::nullopt;
+  return EndReached() && drawn && Screen::GameViewport().Overlaps(OnScreen(camera, *drawn));
+}
+
 /// Points of the screen spread evenly over what a thing shows: the ink of its pictures, or all of its
 /// rectangle if it has none.
 std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
@@ -329,8 +342,10 @@ std::vector<std::string> Sight::Find() {
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
     if (!button || !button->IsTouchable()) continue;
     const bool isLookedAt = IsLookedAt(*location);
-    RequireParts(hidden, *location, *button->GetWatchCamera(), {"sign", "badge", "door"},
-                 isLookedAt ? everything : covers, isLookedAt || edgesCount);
+    const Camera& camera = *button->GetWatchCamera();
+    RequireParts(hidden, *location, camera, {"sign", "badge", "door"}, isLookedAt ? everything : covers,
+                 isLookedAt || edgesCount);
+    if (isMap && IsFramed(*location, camera)) RequireParts(hidden, *location, camera, {"front"}, all, true);
   }
   if (isMap) RequireTheNeighbours(hidden, all);
   RequireTheFinger(hidden);

@@ -14,9 +14,6 @@ REGISTER_COMPONENT(Map_CharacterControlBezier, Map_CharacterControl, _curve, _cu
 
 namespace {
 
-/// How far inside the view the animal stays.
-constexpr float kViewMargin = 0.75f;
-
 void HideArrow(ButtonGeneral& arrow) {
   if (!arrow.Hide()) return;
   if (arrow._touchObject->IsHeld()) arrow._touchObject->SetTouchUpUniversalManual();
@@ -95,7 +92,7 @@ void Map_CharacterControl::UpdatePos(Vec3 point) {
 
 int Map_CharacterControl::checkPos() {
   const float middle = CameraController::instance->TransformMain()->Position().x;
-  const float reach = CameraController::CameraSize().x / 2 - kViewMargin;
+  const float reach = CameraController::CameraSize().x / 2 - Map_Camera::kWalkerMargin;
   const float offset = _transform->Position().x - middle;
   if (std::abs(offset) <= reach) return 0;
   _transform->SetX(middle + Sign(offset) * reach);

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/random.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/framework/animation/object_size.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/mall/map/laugh.h"
@@ -9,8 +10,8 @@
 REGISTER_COMPONENT(Map_Location_Button, Component, _touchObject, _objectAnimation, _shake);
 REGISTER_COMPONENT(Map_Location_Character, Component, _characterType, _container, _touchObject, _animsIdle,
                    _animsTouch);
-REGISTER_COMPONENT(Map_Location, Component, _levelType, _button, _door, _characters, _pathFrom, _pathTo,
-                   _aSound_Comein);
+REGISTER_COMPONENT(Map_Location, Component, _levelType, _button, _door, _front, _characters, _pathFrom,
+                   _pathTo, _aSound_Comein);
 
 void Map_Location_Button::onWired() {
   DefaultToOwn(_touchObject);

@@ -85,6 +85,8 @@ class Map_Location : public Component {
   // Optional.
   Ref<Map_Location_Button> _button;
   Ref<Map_DoorMain> _door;
+  /// Optional: the picture of the shop or the hall around the door, which the view frames.
+  Ref<SpriteRenderer> _front;
   /// Out of the door, and into it.
   Ref<ObjectAnimation_Path> _pathFrom;
   Ref<ObjectAnimation_Path> _pathTo;
