@@ -153,6 +153,47 @@ bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceTo
   return true;
 }
 
+/// The quads moved by less than half a pixel each way so that their texels fall on whole pixels, where they
+/// are shown one texel to a pixel, their rows and columns along the screen's, all moved alike; empty where
+/// they are not, or are already on whole pixels.
+std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
+                                          Vec2 texels, const Affine& worldToPixels) {
+  constexpr float kTolerance = 1.0f / 1024;
+  const auto toWorld = worldToPixels.Inverse();
+  if (quads.empty() || !toWorld) return {};
+  const auto texelOf = [&](const DrawList::Vertex& vertex) {
+    const Vec2 uv = sourceToUv.Apply(vertex.source);
+    return Vec2{uv.x * texels.x, uv.y * texels.y};
+  };
+  const auto fraction = [](float value) { return value - std::round(value); };
+  std::optional<Vec2> shift;
+  for (const DrawList::Quad& quad : quads) {
+    const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
+    const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
+    const Vec2 texelAcross = texelOf(quad[2]) - texelOf(quad[0]);
+    const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
+                    texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
+    const Vec2 offset = texelOf(quad[0]) - Vec2{flip.x * firstPixel.x, flip.y * firstPixel.y};
+    for (const auto& vertex : quad) {
+      const Vec2 pixel = worldToPixels.Apply(vertex.position);
+      const Vec2 away = texelOf(vertex) - Vec2{flip.x * pixel.x, flip.y * pixel.y} - offset;
+      if (std::abs(away.x) >= kTolerance || std::abs(away.y) >= kTolerance) return {};
+    }
+    const Vec2 quadShift{flip.x * fraction(offset.x), flip.y * fraction(offset.y)};
+    if (shift &&
+        (std::abs(shift->x - quadShift.x) >= kTolerance || std::abs(shift->y - quadShift.y) >= kTolerance))
+      return {};
+    shift = quadShift;
+  }
+  if (std::abs(shift->x) < kTolerance && std::abs(shift->y) < kTolerance) return {};
+  const Vec2 worldShift = toWorld->ApplyToVector(*shift);
+  std::vector<DrawList::Quad> moved(quads.begin(), quads.end());
+  for (DrawList::Quad& quad : moved) {
+    for (auto& vertex : quad) vertex.position = vertex.position + worldShift;
+  }
+  return moved;
+}
+
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
 /// columns, and so are its texels.
 template <class Vertex>
@@ -307,6 +348,11 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   const auto quads = list.QuadsOf(mesh);
   if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
+    if (!HasEffects(mesh) && mesh.mayStep) {
+      const auto moved =
+          OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels, target.worldToPixels);
+      if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
+    }
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
     return;
   }
