@@ -391,7 +391,11 @@ TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) 
 // camera that moves.
 TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltered) {
   constexpr float kPixel = 0.01f;
-  const auto sprite = Spawn("{at: [0.0033, 0.5], Sprite: swatches#halves}");
+  // Its own picture, a texel to a pixel, which no other test has drawn at another scale.
+  Bitmap halves{40, 20, std::vector<Pixel>(40 * 20, kRed)};
+  for (int y = 0; y < 20; ++y) std::fill_n(halves.pixels.begin() + y * 40 + 20, 20, kBlue);
+  const auto sprite = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square}}");
+  sprite->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(halves, 1 / kPixel);
   // Of the sprite's row, the pixels that mix two colours.
   const auto mixed = [&](const Bitmap& picture) {
     const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(sprite->Position()).y);
