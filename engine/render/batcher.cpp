@@ -122,18 +122,24 @@ bool IsUpright(const DrawList::Quad& quad, const Affine& worldToPixels) {
   return true;
 }
 
-/// Whether every pixel of the quads has the centre of a texel on its centre, the texture's rows and columns
-/// along the screen's, either way round: there linear filtering takes that texel alone, and taking the
-/// nearest is the same picture for less work.
-bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv, Vec2 texels,
-                   const Affine& worldToPixels) {
-  // Off by so little, the texel's neighbours weigh nothing.
-  constexpr float kTolerance = 1.0f / 1024;
-  const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < kTolerance; };
+// Off by so little, the texel's neighbours weigh nothing.
+constexpr float kTexelTolerance = 1.0f / 1024;
+
+bool IsWhole(Vec2 shift) {
+  return std::abs(shift.x) < kTexelTolerance && std::abs(shift.y) < kTexelTolerance;
+}
+
+/// Where the quads are shown one texel to a pixel, the texture's rows and columns along the screen's (either
+/// way round), all of them alike off whole pixels: the move, of less than half a pixel each way, that puts
+/// the centre of each texel on the centre of a pixel. Empty where they are not.
+std::optional<Vec2> ShiftOntoTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
+                                    Vec2 texels, const Affine& worldToPixels) {
   const auto texelOf = [&](const DrawList::Vertex& vertex) {
     const Vec2 uv = sourceToUv.Apply(vertex.source);
     return Vec2{uv.x * texels.x, uv.y * texels.y};
   };
+  const auto fraction = [](float value) { return value - std::round(value); };
+  std::optional<Vec2> shift;
   for (const DrawList::Quad& quad : quads) {
     const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
     const Vec2 firstTexel = texelOf(quad[0]);
@@ -142,15 +148,43 @@ bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceTo
     const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
                     texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
     const Vec2 offset = firstTexel - Vec2{flip.x * firstPixel.x, flip.y * firstPixel.y};
-    if (!isWhole(offset.x) || !isWhole(offset.y)) return false;
-    // The other corners are moved by the same whole texels, so the triangles between them are too.
+    // The other corners are moved by the same texels, so the triangles between them are too.
     for (const auto& vertex : quad) {
       const Vec2 pixel = worldToPixels.Apply(vertex.position);
       const Vec2 away = texelOf(vertex) - Vec2{flip.x * pixel.x, flip.y * pixel.y} - offset;
-      if (std::abs(away.x) >= kTolerance || std::abs(away.y) >= kTolerance) return false;
+      if (std::abs(away.x) >= kTexelTolerance || std::abs(away.y) >= kTexelTolerance) return std::nullopt;
     }
+    const Vec2 quadShift{flip.x * fraction(offset.x), flip.y * fraction(offset.y)};
+    const bool isAlike = !shift || (IsWhole(*shift) && IsWhole(quadShift)) ||
+                         (std::abs(shift->x - quadShift.x) < kTexelTolerance &&
+                          std::abs(shift->y - quadShift.y) < kTexelTolerance);
+    if (!isAlike) return std::nullopt;
+    shift = quadShift;
   }
-  return true;
+  return shift.value_or(Vec2{});
+}
+
+/// Whether every pixel of the quads has the centre of a texel on its centre: there linear filtering takes
+/// that texel alone, and taking the nearest is the same picture for less work.
+bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv, Vec2 texels,
+                   const Affine& worldToPixels) {
+  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels);
+  return shift && IsWhole(*shift);
+}
+
+/// The quads moved onto whole pixels, where that would land them on texels and they are not there yet; else
+/// empty.
+std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
+                                          Vec2 texels, const Affine& worldToPixels) {
+  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels);
+  const auto toWorld = worldToPixels.Inverse();
+  if (!shift || IsWhole(*shift) || !toWorld) return {};
+  const Vec2 worldShift = toWorld->ApplyToVector(*shift);
+  std::vector<DrawList::Quad> moved(quads.begin(), quads.end());
+  for (DrawList::Quad& quad : moved) {
+    for (auto& vertex : quad) vertex.position = vertex.position + worldShift;
+  }
+  return moved;
 }
 
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
@@ -307,6 +341,11 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   const auto quads = list.QuadsOf(mesh);
   if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
+    if (!HasEffects(mesh) && mesh.mayStep) {
+      const auto moved =
+          OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels, target.worldToPixels);
+      if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
+    }
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
     return;
   }

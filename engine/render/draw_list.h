@@ -48,6 +48,9 @@ class DrawList {
     std::optional<Effect> effect;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+    /// May be moved by less than half a pixel onto whole pixels: it is at rest, or moves by a pixel or more
+    /// a frame.
+    bool mayStep = false;
   };
 
   /// An artwork to have ready for a later frame, without showing it yet.
@@ -71,10 +74,15 @@ class DrawList {
   bool HasTexture(const ArtworkPtr& art) const { return !_hasTexture || _hasTexture(art); }
   void Want(ArtworkPtr art, float unitsPerPixel) { _wanted.push_back({std::move(art), unitsPerPixel}); }
   const std::vector<Mesh>& Meshes() const { return _meshes; }
+  /// The meshes begun since there were `first`.
+  std::span<Mesh> MeshesSince(std::size_t first) { return std::span(_meshes).subspan(first); }
   const std::vector<Wish>& Wanted() const { return _wanted; }
   std::span<const Quad> QuadsOf(const Mesh& mesh) const {
     return {_quads.data() + mesh.firstQuad, mesh.quadCount};
   }
+  std::size_t QuadCount() const { return _quads.size(); }
+  /// The quads added since there were `first`.
+  std::span<const Quad> QuadsSince(std::size_t first) const { return std::span(_quads).subspan(first); }
 
  private:
   Rect _view;

@@ -13,6 +13,9 @@ constexpr float kViewHeight = 2;
 constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
+/// In pixels a frame, the slowest motion that is drawn on whole pixels: slower, a step of a whole pixel now
+/// and then would show.
+constexpr float kLeastStep = 1;
 
 Rect WholePixels(const Rect& rect) {
   return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
@@ -96,6 +99,11 @@ Painter::Frame Painter::Paint(bool whole) {
     _textures.DropUnwanted();
   }
   FillBars();
+  _mappingsBefore.swap(_mappings);
+  _mappings.clear();
+  // What was not drawn in the frame before is forgotten before this frame's are looked up.
+  std::erase_if(_drawn, [this](const auto& entry) { return entry.second.frame < _frame; });
+  ++_frame;
   for (const Camera* camera : _cameras) Add(*camera);
   EarlyRasters::Forget();
 
@@ -180,9 +188,52 @@ void Painter::Prefetch() {
   }
 }
 
+Affine Painter::PixelsOf(const Camera& camera) {
+  Affine mapping = camera.WorldToScreenMatrix();
+  _mappings.emplace_back(camera.Id(), mapping);
+  const auto before = std::ranges::find(_mappingsBefore, camera.Id(), &std::pair<ObjectId, Affine>::first);
+  if (before == _mappingsBefore.end() || _mode == Mode::Still) return mapping;
+  const Affine& was = before->second;
+  const bool isUpright = mapping.xAxis.y == 0 && mapping.yAxis.x == 0;
+  const bool isSameScale = mapping.xAxis.x == was.xAxis.x && mapping.yAxis.y == was.yAxis.y;
+  const float step = Distance(mapping.origin, was.origin);
+  if (isUpright && isSameScale && step >= kLeastStep) {
+    mapping.origin = {std::round(mapping.origin.x), std::round(mapping.origin.y)};
+  }
+  return mapping;
+}
+
+void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Affine& worldToPixels,
+                        std::size_t firstMesh, std::size_t firstQuad) {
+  const auto quads = _list.QuadsSince(firstQuad);
+  Drawn& drawn = _drawn[{camera.Id(), renderer.Id()}];
+  const bool wasSeen = drawn.frame + 1 == _frame;
+  drawn.frame = _frame;
+  const std::size_t corners = quads.size() * 4;
+  // Nothing moved, or every corner by a pixel or more, and the same part of the picture shows.
+  bool isAtRest = wasSeen && drawn.corners.size() == corners;
+  bool isQuick = isAtRest;
+  drawn.corners.resize(corners);
+  for (std::size_t i = 0; i < corners; ++i) {
+    const DrawList::Vertex& vertex = quads[i / 4][i % 4];
+    const Vec2 pixel = worldToPixels.Apply(vertex.position);
+    auto& [wasPixel, wasSource] = drawn.corners[i];
+    if (isAtRest || isQuick) {
+      const float step = Distance(pixel, wasPixel);
+      const bool sameSource = vertex.source.x == wasSource.x && vertex.source.y == wasSource.y;
+      isAtRest = isAtRest && sameSource && pixel.x == wasPixel.x && pixel.y == wasPixel.y;
+      isQuick = isQuick && sameSource && step >= kLeastStep;
+    }
+    drawn.corners[i] = {pixel, vertex.source};
+  }
+  const bool mayStep = !wasSeen || isAtRest || isQuick;
+  for (DrawList::Mesh& mesh : _list.MeshesSince(firstMesh)) mesh.mayStep = mayStep;
+}
+
 void Painter::Add(const Camera& camera) {
   const Rect viewport = WholePixels(camera.Viewport());
   if (camera.background) _batcher.Fill(viewport, *camera.background);
+  const Affine worldToPixels = PixelsOf(camera);
 
   if (_patience == TextureCache::Patience::None) {
     _list.Reset(camera.ViewBounds(), [this](const ArtworkPtr& art) { return _textures.HasTexture(art); });
@@ -197,8 +248,11 @@ void Painter::Add(const Camera& camera) {
       DrawList::Clipping clipping = ClippingOf(*renderer);
       if (clipping.rect && !clipping.rect->Overlaps(bounds)) return;
       _list.SetClipping(std::move(clipping));
+      const std::size_t firstMesh = _list.Meshes().size();
+      const std::size_t firstQuad = _list.QuadCount();
       renderer->draw(_list);
+      if (_mode == Mode::RealTime) MarkSteps(camera, *renderer, worldToPixels, firstMesh, firstQuad);
     });
   }
-  _batcher.Add(_list, {viewport, camera.WorldToScreenMatrix(), _patience});
+  _batcher.Add(_list, {viewport, worldToPixels, _patience});
 }

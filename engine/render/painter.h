@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -71,6 +74,12 @@ class Painter {
   void FillBars();
   void Prefetch();
   void Add(const Camera& camera);
+  /// Where the camera takes the world on the screen: on whole pixels while it moves by a pixel or more a
+  /// frame.
+  Affine PixelsOf(const Camera& camera);
+  /// Tells the meshes that a renderer has just drawn whether they may be put on whole pixels.
+  void MarkSteps(const Camera& camera, const Renderer& renderer, const Affine& worldToPixels,
+                 std::size_t firstMesh, std::size_t firstQuad);
   /// Made anew if the screen's size has changed; returns whether it was.
   static bool Prepare(std::optional<Picture>& picture);
   /// Binds the kept picture; returns whether the screen's size has changed since the last frame.
@@ -91,5 +100,25 @@ class Painter {
   std::vector<const Sheet*> _sheets;
   /// The cameras and open pages of this frame and of the one before.
   std::vector<ObjectId> _views, _viewsBefore;
+  /// Where each camera of this frame and of the one before took the world, before it was put on whole pixels.
+  std::vector<std::pair<ObjectId, Affine>> _mappings, _mappingsBefore;
+  /// What a renderer drew for a camera in the frame before: each corner's pixel and its place in the art.
+  struct Drawn {
+    std::vector<std::pair<Vec2, Vec2>> corners;
+    std::uint64_t frame = 0;
+  };
+  struct Seen {
+    ObjectId camera;
+    ObjectId renderer;
+    friend bool operator==(const Seen&, const Seen&) = default;
+  };
+  struct SeenHash {
+    std::size_t operator()(const Seen& seen) const {
+      const auto word = [](ObjectId id) { return (std::uint64_t{id.generation} << 32) | id.slot; };
+      return std::hash<std::uint64_t>{}((word(seen.camera) * 0x9e3779b97f4a7c15) ^ word(seen.renderer));
+    }
+  };
+  std::unordered_map<Seen, Drawn, SeenHash> _drawn;
+  std::uint64_t _frame = 1;
   TextureCache::Patience _patience = TextureCache::Patience::None;
 };

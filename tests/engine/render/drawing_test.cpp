@@ -386,6 +386,49 @@ TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) 
   EXPECT_EQ(ExpectWholePicture("after a resize").pixels, 0);
 }
 
+// What rests, or moves by a pixel or more a frame, is put on the nearest whole pixels, where its texels are
+// shown as they are; what moves more slowly is filtered between them, so that it glides. The same for a
+// camera that moves.
+TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltered) {
+  constexpr float kPixel = 0.01f;
+  // Its own picture, a texel to a pixel, which no other test has drawn at another scale.
+  Bitmap halves{40, 20, std::vector<Pixel>(40 * 20, kRed)};
+  for (int y = 0; y < 20; ++y) std::fill_n(halves.pixels.begin() + y * 40 + 20, 20, kBlue);
+  const auto sprite = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square}}");
+  sprite->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(halves, 1 / kPixel);
+  // Of the sprite's row, the pixels that mix two colours.
+  const auto mixed = [&](const Bitmap& picture) {
+    const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(sprite->Position()).y);
+    int count = 0;
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel pixel = picture.At(x, row);
+      count += pixel == kRed || pixel == kBlue || pixel == kBlack ? 0 : 1;
+    }
+    return count;
+  };
+  Settle();
+  EXPECT_EQ(mixed(Offscreen::CaptureAsWindow()), 0) << "at rest";
+
+  struct Motion {
+    std::string_view what;
+    Ref<Node> node;
+    float pixels;  ///< A frame.
+    bool isOnWholePixels;
+  };
+  const Ref<Node> view = &camera->GetNode();
+  for (const auto& [what, node, pixels, isOnWholePixels] :
+       {Motion{"a quick picture", sprite, 2.3f, true}, Motion{"a gliding picture", sprite, 0.4f, false},
+        Motion{"a quick camera", view, 2.6f, true}, Motion{"a gliding camera", view, 0.45f, false}}) {
+    for (int frame = 0; frame < 4; ++frame) {
+      node->SetX(node->Position().x + pixels * kPixel);
+      StepFrames();
+      const auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
+      EXPECT_EQ(kept.pixels, whole.pixels) << what;
+      EXPECT_EQ(mixed(kept) == 0, isOnWholePixels) << what << ", frame " << frame;
+    }
+  }
+}
+
 // A filtered picture comes out the same wherever a changed box cuts it, and whether what shares its draw call
 // is upright or turned: enlarged, about as large as its texels and made smaller, opaque and blended.
 TEST_F(KeptPicture, APictureIsTheSameWhereverABoxCutsItAndWhateverSharesItsCall) {
