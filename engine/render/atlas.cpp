@@ -124,6 +124,29 @@ Atlas::Region Atlas::Add(const Raster& raster) {
           std::make_shared<Place>(shelf, left, width, height)};
 }
 
+Raster Atlas::Read(const Region& region) const {
+  const auto& place = *std::static_pointer_cast<const Place>(region.lease);
+  Raster raster(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  const GlFramebuffer source;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         place.shelf->page->texture.Name(), 0);
+  glReadPixels(place.left, place.shelf->top, place.width, place.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               raster.FramedTexels());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+  // A page in the other byte order comes back with red and blue swapped.
+  if (GlTexture::ReadsBackSwapped()) {
+    std::uint32_t* texels = raster.FramedTexels();
+    for (int i = 0; i < raster.FramedWidth() * raster.FramedHeight(); ++i) {
+      const std::uint32_t texel = texels[i];
+      texels[i] = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+    }
+  }
+  return raster;
+}
+
 bool Atlas::CloseSparsestPage() {
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> sparsest;

@@ -27,6 +27,8 @@ class Atlas {
   };
 
   Region Add(const Raster& raster);
+  /// The raster that the region holds, its frame included, read back from its page.
+  Raster Read(const Region& region) const;
   /// Chooses the page that is least full, if less than half of it is used and the others have room for that
   /// twice over, to be emptied into the others: nothing new goes there until `EndClosing`. Returns whether
   /// there is one.

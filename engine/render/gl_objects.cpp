@@ -50,6 +50,8 @@ GlNearestSampler::GlNearestSampler() {
   glSamplerParameteri(Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+bool GlTexture::ReadsBackSwapped() { return HasBgraTextures(); }
+
 void GlTexture::Write(int x, int y, int width, int height, const void* texels) const {
   glBindTexture(GL_TEXTURE_2D, Name());
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, TexelFormat(), GL_UNSIGNED_BYTE, texels);

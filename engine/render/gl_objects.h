@@ -33,6 +33,8 @@ class GlTexture : public GlObject<glGenTextures, glDeleteTextures> {
  public:
   GlTexture(int width, int height);
   void Write(int x, int y, int width, int height, const void* texels) const;
+  /// Whether texels read back as RGBA come with red and blue swapped from cairo's order.
+  static bool ReadsBackSwapped();
 };
 
 /// A linked pair of shaders.

@@ -26,6 +26,7 @@ class Raster {
   int FramedWidth() const { return _width + 2 * kFrame; }
   int FramedHeight() const { return _height + 2 * kFrame; }
   const std::uint32_t* FramedTexels() const { return _texels.data(); }
+  std::uint32_t* FramedTexels() { return _texels.data(); }
   std::uint32_t* Row(int y) { return &_texels[(y + kFrame) * FramedWidth() + kFrame]; }
   const std::uint32_t* Row(int y) const { return &_texels[(y + kFrame) * FramedWidth() + kFrame]; }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kMaxMipmaps = 5;
-constexpr int kSmallestMipmapSide = 8;
 constexpr unsigned kMaxThreads = 6;
 /// Rasters are megabytes each. Above this size an allocation is mapped on its own and given back when freed.
 constexpr int kMappedAllocationBytes = 256 << 10;
@@ -17,15 +15,9 @@ constexpr int kMappedAllocationBytes = 256 << 10;
 constexpr int kMaxMallocArenas = 2;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
-  RasterJob::Result result;
-  auto& mipmaps = result.mipmaps;
-  mipmaps.push_back(art.Rasterise(scale));
-  result.isOpaque = mipmaps.front().IsOpaque();
-  while (art.WantsMipmaps() && std::ssize(mipmaps) < kMaxMipmaps &&
-         std::min(mipmaps.back().Width(), mipmaps.back().Height()) > kSmallestMipmapSide) {
-    mipmaps.push_back(mipmaps.back().Halved());
-  }
-  return result;
+  Raster raster = art.Rasterise(scale);
+  const bool isOpaque = raster.IsOpaque();
+  return {std::move(raster), isOpaque};
 }
 
 /// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.

@@ -13,7 +13,7 @@
 class RasterJob {
  public:
   struct Result {
-    std::vector<Raster> mipmaps;  ///< Largest first.
+    Raster raster;
     bool isOpaque = false;
   };
 

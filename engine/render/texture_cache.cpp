@@ -20,6 +20,20 @@ constexpr float kToleratedEnlargement = 1.15f;
 constexpr float kEnlargementStep = 1.5f;
 constexpr int kMaxEnlargementSteps = 4;
 constexpr float kMaxEnlargedTexels = 8 << 20;
+constexpr int kMaxMipmaps = 5;
+constexpr int kSmallestMipmapSide = 8;
+
+/// Each mipmap halves the one before, down to a side of a few texels.
+int MipmapLevels(const Artwork& art, const Raster& raster) {
+  int levels = 1;
+  for (int width = raster.Width(), height = raster.Height();
+       art.WantsMipmaps() && levels < kMaxMipmaps && std::min(width, height) > kSmallestMipmapSide;
+       ++levels) {
+    width = (width + 1) / 2;
+    height = (height + 1) / 2;
+  }
+  return levels;
+}
 
 }  // namespace
 
@@ -101,8 +115,21 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
   }
   if (entry.mipmaps.empty()) return {};
   // Linear filtering reads every texel down to half size, so a mipmap is never enlarged.
-  const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.mipmaps.size() - 1.0f);
-  return {&entry.mipmaps[static_cast<std::size_t>(level)], entry.isOpaque};
+  const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.levels - 1.0f);
+  const auto index = static_cast<std::size_t>(level);
+  MakeMipmaps(entry, static_cast<int>(index) + 1);
+  return {&entry.mipmaps[index], entry.isOpaque};
+}
+
+void TextureCache::MakeMipmaps(Entry& entry, int count) {
+  if (std::ssize(entry.mipmaps) >= count) return;
+  // The largest is held only by its page: the smaller are halved from what the page holds, texel for texel
+  // as from the raster.
+  Raster mipmap = _atlas.Read(entry.mipmaps.back());
+  while (std::ssize(entry.mipmaps) < count) {
+    mipmap = mipmap.Halved();
+    entry.mipmaps.push_back(_atlas.Add(mipmap));
+  }
 }
 
 bool TextureCache::HasTexture(const ArtworkPtr& art) const {
@@ -132,10 +159,17 @@ void TextureCache::ShrinkToAhead(const Artwork& art, Entry& entry) {
   if (entry.job || !art.IsScalable()) return;
   // Each mipmap is half the one before.
   const float ahead = kAheadScale * _screenScale * art.UsualScale();
-  while (entry.mipmaps.size() > 1 && entry.scale / 2 >= ahead * kRoundingSlack) {
-    entry.mipmaps.erase(entry.mipmaps.begin());
-    entry.scale /= 2;
+  int dropped = 0;
+  float scale = entry.scale;
+  while (entry.levels - dropped > 1 && scale / 2 >= ahead * kRoundingSlack) {
+    ++dropped;
+    scale /= 2;
   }
+  if (dropped == 0) return;
+  MakeMipmaps(entry, dropped + 1);
+  entry.mipmaps.erase(entry.mipmaps.begin(), entry.mipmaps.begin() + dropped);
+  entry.levels -= dropped;
+  entry.scale = scale;
 }
 
 float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
@@ -153,12 +187,16 @@ int TextureCache::Upload(const Artwork& art, Entry& entry) {
   const auto job = std::move(entry.job);
   entry.scale = job->Scale();
   entry.mipmaps.clear();
+  entry.levels = 0;
   try {
     const RasterJob::Result result = job->Take();
-    const Raster& largest = result.mipmaps.front();
+    const Raster& largest = result.raster;
     if (!art.IsScalable()) entry.scale = largest.Width() / art.Area().width;
     entry.isOpaque = result.isOpaque;
-    for (const Raster& mipmap : result.mipmaps) entry.mipmaps.push_back(_atlas.Add(mipmap));
+    // The smaller mipmaps, a third as much again, are made only for what is shown shrunk.
+    entry.levels = MipmapLevels(art, largest);
+    entry.mipmaps.reserve(entry.levels);
+    entry.mipmaps.push_back(_atlas.Add(largest));
     return largest.Width() * largest.Height();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());

@@ -54,7 +54,11 @@ class TextureCache {
 
  private:
   struct Entry {
+    /// Largest first; the smaller ones are made from the largest when first shown, and never move while a
+    /// frame may point at them.
     std::vector<Atlas::Region> mipmaps;
+    /// How many mipmaps it has, made or not.
+    int levels = 0;
     float scale = 0;  ///< Of the largest mipmap; 0 before the first job is done.
     bool isOpaque = false;
     std::shared_ptr<RasterJob> job;
@@ -68,6 +72,8 @@ class TextureCache {
   void CloseSparsePages(int most);
   /// Frees the mipmaps larger than what is made ahead.
   void ShrinkToAhead(const Artwork& art, Entry& entry);
+  /// Makes the mipmaps that it lacks, up to so many.
+  void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -270,6 +271,65 @@ class Patterned : public Artwork {
  private:
   std::uint32_t _seed;
 };
+
+/// Texels that differ from one to the next, on odd sides, so that halving meets the frame.
+class Speckled : public Artwork {
+ public:
+  Rect Box() const override { return {0, 0, 75, 41}; }
+  Raster Rasterise(float scale) const override {
+    Raster raster(std::lround(75 * scale), std::lround(41 * scale));
+    for (int y = 0; y < raster.Height(); ++y) {
+      for (int x = 0; x < raster.Width(); ++x) raster.Row(y)[x] = (x * 0x9e3779b1u) ^ (y * 0x85ebca77u);
+    }
+    raster.RepeatEdges();
+    return raster;
+  }
+};
+
+/// The texels inside the frame, as `Texels` reads them back.
+std::vector<std::uint32_t> Inside(const Raster& raster) {
+  std::vector<std::uint32_t> texels;
+  for (int y = 0; y < raster.Height(); ++y) {
+    for (const std::uint32_t texel : std::span(raster.Row(y), raster.Width())) {
+      texels.push_back(GlTexture::ReadsBackSwapped()
+                           ? (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16
+                           : texel);
+    }
+  }
+  return texels;
+}
+
+TEST_F(Textures, AMipmapMadeWhenFirstShownSmallOrGoneBackToTheSizeAheadIsTheRasterHalvedTexelForTexel) {
+  using enum TextureCache::Patience;
+  const auto speckled = std::make_shared<Speckled>();
+  const Raster raster = speckled->Rasterise(1);
+  const Raster half = raster.Halved();
+  const Raster quarter = half.Halved();
+  const auto show = [&](float scale) {
+    cache.BeginFrame(1);
+    cache.Request(speckled, scale);
+    const Atlas::Region& region = *cache.Get(speckled, scale, UntilSharp).region;
+    cache.Prefetch(speckled);
+    return region;
+  };
+  EXPECT_EQ(Texels(show(1), raster.Width(), raster.Height()), Inside(raster));
+  EXPECT_EQ(Texels(show(0.25f), quarter.Width(), quarter.Height()), Inside(quarter));
+  EXPECT_EQ(Texels(show(0.5f), half.Width(), half.Height()), Inside(half));
+
+  // Not shown, it keeps only what is made ahead at half the scale: the mipmap below the sharp one.
+  const auto other = std::make_shared<Speckled>();
+  const auto keepAhead = [&] {
+    cache.BeginFrame(1);
+    cache.Prefetch(other);
+  };
+  cache.BeginFrame(1);
+  cache.Request(other, 1);
+  cache.Get(other, 1, UntilSharp);
+  for (int i = 0; i <= kKeptFrames; ++i) keepAhead();
+  cache.BeginFrame(1);
+  cache.Request(other, 1);
+  EXPECT_EQ(Texels(*cache.Get(other, 1, None).region, half.Width(), half.Height()), Inside(half));
+}
 
 TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOwn) {
   using enum TextureCache::Patience;
