@@ -250,11 +250,11 @@ declare -A above=([Map]=Menu [Map_Food]=Map [Map_Cloth]=Map [Map_Toys]=Map [Map_
   [Kafe_Coctail]=Map_Kafe [Kafe_Pizza]=Map_Kafe [Kafe_Icecream]=Map_Kafe [Cash]=Map_Cloth)
 # Where the badge of each door stands on its map, in the map's units: the view is 2 high, and the camera
 # follows the walker between the map's ends. The content lays the doors out so.
-declare -A door=([Map_Food]=4.85 [Map_Cloth]=7.95 [Map_Toys]=11.05 [Map_Kafe]=14.15 [Map_Attractions]=17.25
+declare -A door=([Map_Food]=4.85 [Map_Cloth]=7.95 [Map_Toys]=11.05 [Map_Kafe]=14.15 [Map_Attractions]=17.65
   [Food_Fruits]=4.95 [Food_Breads]=8.05 [Food_Milk]=11.15 [Food_Fishes]=15.55 [Food_Meat]=18.65 [Food_Cakes]=21.75
-  [Food_Candyes]=24.85 [Cloth_Dressing]=5.3 [Cloth_Accesory]=8.4 [Cloth_Shooes]=11.5 [Toys_Shelves]=5.05
-  [Toys_Find]=8.15 [Toys_Factory]=11.25 [Toys_Warehouse]=14.35 [Attractions_Toys]=4.77 [Attractions_Beach]=8.13
-  [Attractions_Circle]=11.45 [Attractions_Dance]=14.45 [Attractions_Roller]=17.45)
+  [Food_Candyes]=24.85 [Cloth_Dressing]=5.3 [Cloth_Accesory]=8.4 [Cloth_Shooes]=11.8 [Toys_Shelves]=5.05
+  [Toys_Find]=8.15 [Toys_Factory]=11.25 [Toys_Warehouse]=14.7 [Attractions_Toys]=4.77 [Attractions_Beach]=8.13
+  [Attractions_Circle]=11.45 [Attractions_Dance]=14.45 [Attractions_Roller]=18.27)
 # For each map: its length, its own badges (the exit, and in the halls the checkout) and where the walker stands
 # when it comes from above. In the park the walker follows a curved path, along which it walks more slowly.
 declare -A map_length=([Map]=19.2 [Map_Food]=26.65 [Map_Cloth]=13.5 [Map_Toys]=16.35 [Map_Attractions]=19.85)
