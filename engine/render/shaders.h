@@ -17,8 +17,9 @@ void main() {
 
 /// Nearly every pixel goes through this one, often on a machine without a GPU: keep it this small. Its
 /// sampler is `lowp`, the default, whose texels are converted: that keeps filtered pictures off the software
-/// rasteriser's fast path for upright rectangles, which filters in eight bits a channel and would make them
-/// come out otherwise by up to 5 of 255.
+/// rasteriser's fast path for upright rectangles, which filters in eight bits a channel. That path is chosen
+/// tile by tile from what a tile holds, which depends on the box that it is drawn in, so filtered pictures on
+/// it would come out of the kept picture otherwise than out of a frame drawn whole.
 inline constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D art;
