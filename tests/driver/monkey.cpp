@@ -104,6 +104,10 @@ class Monkey {
 /// A celebration that Back started leaves without a result, so the mashing goes on until it has left.
 bool IsCelebrating() { return Common_Complete::instanse && Common_Complete::instanse->IsPlaying(); }
 
+/// A level may take its time to go once Back is pressed, as the café does while a guest walks out; it has
+/// switched touch off at once, and nothing that the scripted child does can bring it back.
+bool IsTouchOff() { return TouchController::instance && !TouchController::instance->_isWatchEnable; }
+
 }  // namespace
 
 void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std::uint64_t seed) {
@@ -111,7 +115,7 @@ void Mash(Child& child, const ScriptedChild::Script& script, float seconds, std:
   Monkey monkey(seed);
   auto level = GameMainClass::instance;
   const double end = Time::RealNow() + seconds;
-  const auto isLeaving = [&] { return !level || level->IsSceneChange() || IsCelebrating(); };
+  const auto isLeaving = [&] { return !level || level->IsSceneChange() || IsCelebrating() || IsTouchOff(); };
   // Lifting the last fingers may press a button as well, Back among them; then the mashing goes on.
   do {
     while (Time::RealNow() < end || isLeaving()) {
