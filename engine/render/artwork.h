@@ -33,16 +33,20 @@ class Artwork {
   virtual const Sheet* Home() const { return nullptr; }
   virtual Raster Rasterise(float texelsPerPixel) const = 0;
 
-  /// Where its ink lies, measured on a small raster of its area the first time that it is asked.
-  const InkMap& Ink() const;
+  /// Where its ink lies, measured on a small raster of its area the first time that it is asked, and again
+  /// after it was let go.
+  std::shared_ptr<const InkMap> Ink() const;
   /// Has that measured soon on a thread that serves nothing else, so that a frame which asks later finds it
   /// made, or waits only for the rest of it.
   static void MeasureInkAhead(const std::shared_ptr<const Artwork>& art);
+  /// Frees what was measured of its ink, unless it is being measured: what asks for it later has it measured
+  /// again.
+  void LetGoOfInk() const;
 
  private:
-  mutable std::once_flag _inkMeasured;
+  mutable std::mutex _inkMutex;
   mutable std::shared_ptr<const InkMap> _ink;
-  mutable std::atomic_flag _isInkOrdered;
+  mutable std::atomic<bool> _isInkOrdered = false;
 };
 
 using ArtworkPtr = std::shared_ptr<const Artwork>;

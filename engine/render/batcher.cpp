@@ -262,6 +262,16 @@ Batcher::Batcher(TextureCache& textures)
   describe(1, 2, offsetof(Vertex, uv));
   describe(2, 4, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Every program is compiled now, after which the compiler may let go of what it keeps from one compile for
+  // the next: some megabytes on a software rasteriser, and a few milliseconds to make again.
+  for (int features = 0; features < static_cast<int>(_effects.size()); ++features) {
+    std::string source = "#version 300 es\n";
+    if (features & kDesaturated) source += "#define DESATURATED\n";
+    if (features & kShaped) source += "#define SHAPED\n";
+    if (features & kMasked) source += "#define MASKED\n";
+    _effects.at(features) = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
+  }
+  glReleaseShaderCompiler();
 }
 
 void Batcher::Begin() {
@@ -475,17 +485,7 @@ void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   glDrawArrays(GL_TRIANGLES, first.first, last.first + last.count - first.first);
 }
 
-const GlProgram& Batcher::Effects(int features) {
-  std::unique_ptr<GlProgram>& program = _effects.at(features);
-  if (!program) {
-    std::string source = "#version 300 es\n";
-    if (features & kDesaturated) source += "#define DESATURATED\n";
-    if (features & kShaped) source += "#define SHAPED\n";
-    if (features & kMasked) source += "#define MASKED\n";
-    program = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
-  }
-  return *program;
-}
+const GlProgram& Batcher::Effects(int features) { return *_effects.at(features); }
 
 void Batcher::UseEffects(const Batch& batch) {
   const Material material = batch.effect ? batch.effect->material : Material{};

@@ -74,7 +74,7 @@ class Batcher {
   void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices);
   void Submit(const Batch& batch, const PixelBox& box);
   void UseEffects(const Batch& batch);
-  /// Built when first wanted. `features` are the bits of `Feature` in `batcher.cpp`.
+  /// `features` are the bits of `Feature` in `batcher.cpp`.
   const GlProgram& Effects(int features);
 
   TextureCache& _textures;

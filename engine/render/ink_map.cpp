@@ -82,17 +82,28 @@ float InkMap::DistanceAt(Vec2 point) const {
   return static_cast<float>(steps) / kStepsPerTexel * (_cell.x + _cell.y) / 2 + outside.Length();
 }
 
-const InkMap& Artwork::Ink() const {
+std::shared_ptr<const InkMap> Artwork::Ink() const {
   // Fine enough for a fingertip on the smallest picture, and quick to paint.
   constexpr float kTexelsOnLongSide = 160;
-  std::call_once(_inkMeasured, [this] {
+  // Held while it is measured, so that a second thread that asks waits for it rather than measuring it too.
+  const std::scoped_lock lock(_inkMutex);
+  if (!_ink) {
     const Rect area = Area();
     const float scale = std::min(1.0f, kTexelsOnLongSide / std::max({area.width, area.height, 1.0f}));
     _ink = std::make_shared<const InkMap>(Rasterise(scale), area);
-  });
-  return *_ink;
+  }
+  return _ink;
 }
 
 void Artwork::MeasureInkAhead(const std::shared_ptr<const Artwork>& art) {
-  if (art && !art->_isInkOrdered.test_and_set()) InkWorkers().Add(art);
+  if (art && !art->_isInkOrdered.exchange(true)) InkWorkers().Add(art);
+}
+
+void Artwork::LetGoOfInk() const {
+  // Being measured, it is wanted soon; and no frame waits here for a measure to end.
+  const std::unique_lock lock(_inkMutex, std::try_to_lock);
+  if (!lock || !_ink) return;
+  _ink.reset();
+  // What orders it after this has it measured ahead again.
+  _isInkOrdered = false;
 }

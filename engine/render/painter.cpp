@@ -90,13 +90,14 @@ Painter::Frame Painter::Paint(bool whole) {
   _textures.BeginFrame(ScreenScale());
   // The frame before lets go of its textures, so that a page that they leave is freed at once.
   _batcher.Begin();
-  // The scene that was left would otherwise hold its textures while the new one's are made.
+  // The scene that was left would otherwise hold its textures while the new one's are made, and the ink that
+  // touch measured on its drawings for as long as the program runs.
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
-      if (!sheet) continue;
       for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
     }
     _textures.DropUnwanted();
+    Sheet::LetGoOfInkBut(_sheets);
   }
   FillBars();
   _mappingsBefore.swap(_mappings);
@@ -176,13 +177,13 @@ void Painter::Survey() {
   });
   std::ranges::stable_sort(_cameras, {}, &Camera::depth);
   std::ranges::stable_sort(_visible, std::greater(), &Visible::depth);
+  std::erase(_sheets, nullptr);
+  std::ranges::sort(_sheets);
+  _sheets.erase(std::unique(_sheets.begin(), _sheets.end()), _sheets.end());
 }
 
 /// What a level shows later, from lists, clips and templates, is on the sheets of what it holds now.
 void Painter::Prefetch() {
-  std::erase(_sheets, nullptr);
-  std::ranges::sort(_sheets);
-  _sheets.erase(std::unique(_sheets.begin(), _sheets.end()), _sheets.end());
   for (const Sheet* sheet : _sheets) {
     for (const auto& [id, sprite] : sheet->Sprites()) _textures.Prefetch(sprite.Art());
   }

@@ -97,7 +97,7 @@ class Painter {
   std::vector<PixelBox> _changed;
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
-  std::vector<const Sheet*> _sheets;
+  std::vector<const Sheet*> _sheets;  ///< Those of the surveyed renderers, sorted.
   /// The cameras and open pages of this frame and of the one before.
   std::vector<ObjectId> _views, _viewsBefore;
   /// Where each camera of this frame and of the one before took the world, before it was put on whole pixels.

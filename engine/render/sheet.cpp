@@ -120,14 +120,26 @@ float GivenUsualScale(const SvgOutline& outline) {
   return scale;
 }
 
+std::map<std::string, Sheet>& OpenSheets() {
+  static std::map<std::string, Sheet> sheets;
+  return sheets;
+}
+
 }  // namespace
 
 const Sheet& Sheet::Open(const std::string& file) {
-  static std::map<std::string, Sheet> sheets;
+  auto& sheets = OpenSheets();
   if (const auto known = sheets.find(file); known != sheets.end()) return known->second;
   const auto text = Content::Read(file);
   if (!text) throw ContentError("there is no sheet " + file);
   return sheets.try_emplace(file, file, *text).first->second;
+}
+
+void Sheet::LetGoOfInkBut(std::span<const Sheet* const> inUse) {
+  for (const auto& [file, sheet] : OpenSheets()) {
+    if (std::ranges::binary_search(inUse, &sheet)) continue;
+    for (const auto& [id, sprite] : sheet._sprites) sprite.Art()->LetGoOfInk();
+  }
 }
 
 Sheet::Sheet(std::string file, std::string_view text) : _file(std::move(file)) {

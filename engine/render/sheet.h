@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class Sheet {
   /// Reads a file of the content folder on first use and keeps it, so that a sprite has one identity for the
   /// whole run.
   static const Sheet& Open(const std::string& file);
+  /// Lets go of the ink measured on the sprites of the sheets that were opened, but for those in `inUse`
+  /// (sorted): a scene that shows them again has it measured again.
+  static void LetGoOfInkBut(std::span<const Sheet* const> inUse);
 
   /// Throws an error with file and line if the text is faulty. A sheet must outlive its sprites.
   Sheet(std::string file, std::string_view text);

@@ -60,7 +60,7 @@ float SpriteRenderer::InkDistance(Vec2 world) const {
   const Rect source = sprite.Source();
   const Vec2 artPerLocal = source.Size() / drawn.Size();
   const Vec2 art = source.Min() + (local - drawn.Min()) * artPerLocal;
-  return sprite.Art()->Ink().DistanceAt(art) / ((artPerLocal.x + artPerLocal.y) / 2) * worldPerLocal;
+  return sprite.Art()->Ink()->DistanceAt(art) / ((artPerLocal.x + artPerLocal.y) / 2) * worldPerLocal;
 }
 
 void SpriteRenderer::draw(DrawList& list) const {

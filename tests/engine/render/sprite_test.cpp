@@ -2,9 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/content/files.h"
 #include "engine/content/templates.h"
+#include "engine/render/artwork.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/ink_map.h"
+#include "engine/render/offscreen.h"
 #include "engine/render/sheet.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/picture_test.h"
@@ -89,6 +96,81 @@ TEST_F(Sprites, ACutShowsItsRectangleAndFollowsAVideo) {
 
   video.SetPixels(Plain(8, 8, kGreen));
   ExpectPicture({{{0.9f, 0.4f}, kGreen}});
+}
+
+/// A square with ink on its left half, that counts how often it is rasterised.
+class HalfInked : public Artwork {
+ public:
+  Rect Box() const override { return {0, 0, 100, 100}; }
+  Raster Rasterise(float /*scale*/) const override {
+    ++rasters;
+    Raster raster(100, 100);
+    for (int y = 0; y < raster.Height(); ++y) std::fill_n(raster.Row(y), 50, 0xff000000);
+    raster.RepeatEdges();
+    return raster;
+  }
+
+  mutable std::atomic<int> rasters = 0;
+};
+
+void AwaitRasters(const HalfInked& art, int count) {
+  for (int i = 0; art.rasters < count; ++i) {
+    ASSERT_LT(i, 5000) << "the ink ordered ahead was never measured";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+TEST(Ink, IsMeasuredOnceUntilLetGoAndThenAheadAgainWhenOrdered) {
+  const auto art = std::make_shared<HalfInked>();
+  Artwork::MeasureInkAhead(art);
+  AwaitRasters(*art, 1);
+  const std::weak_ptr<const InkMap> first = art->Ink();
+  Artwork::MeasureInkAhead(art);
+  EXPECT_EQ(art->Ink(), first.lock());
+  EXPECT_EQ(art->Ink()->DistanceAt({25, 50}), 0);
+  EXPECT_NEAR(art->Ink()->DistanceAt({75, 50}), 25, 1.5f);
+  EXPECT_EQ(art->rasters, 1);
+
+  art->LetGoOfInk();
+  EXPECT_TRUE(first.expired());
+  Artwork::MeasureInkAhead(art);
+  AwaitRasters(*art, 2);
+  EXPECT_NEAR(art->Ink()->DistanceAt({75, 50}), 25, 1.5f);
+  EXPECT_EQ(art->rasters, 2);
+}
+
+TEST_F(Sprites, TheInkOfASceneIsLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet) {
+  Content::Provide("inked/left.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <g id="ring"><circle r="100" fill="none" stroke="#000" stroke-width="20"/></g>
+    <g id="other"><rect width="50" height="50"/></g>
+  </svg>)svg");
+  Content::Provide("inked/next.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <g id="dot"><circle r="50"/></g>
+  </svg>)svg");
+  const ArtworkPtr ring = Sprite::Load("inked/left#ring").Art();
+  const ArtworkPtr other = Sprite::Load("inked/left#other").Art();
+  const ArtworkPtr dot = Sprite::Load("inked/next#dot").Art();
+  const auto left = Spawn("Sprite: inked/left#ring");
+  Offscreen::Draw();
+  const float inTheRing = ring->Ink()->DistanceAt({0, 0});
+  EXPECT_NEAR(inTheRing, 90, 3);
+  const std::weak_ptr<const InkMap> ringInk = ring->Ink();
+  const std::weak_ptr<const InkMap> otherInk = other->Ink();
+  const std::weak_ptr<const InkMap> dotInk = dot->Ink();
+  Offscreen::Draw();
+  EXPECT_FALSE(ringInk.expired()) << "a scene keeps what it measured";
+
+  // The next scene, with a camera of its own.
+  left->Destroy();
+  camera->GetNode().Destroy();
+  StepFrames();
+  camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
+  Spawn("Sprite: inked/next#dot");
+  Offscreen::Draw();
+  EXPECT_TRUE(ringInk.expired());
+  EXPECT_TRUE(otherInk.expired()) << "what the scene did not show, but its sheet holds";
+  EXPECT_FALSE(dotInk.expired()) << "what the new scene shows";
+  EXPECT_EQ(ring->Ink()->DistanceAt({0, 0}), inTheRing) << "measured again as before";
 }
 
 }  // namespace
