@@ -375,6 +375,7 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
               .blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target),
               .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels),
               .hasEffects = hasEffects,
+              .isMoving = mesh.isMoving,
               .camera = _cameras,
               .viewport = target.viewport,
               .worldToPixels = target.worldToPixels,
@@ -452,8 +453,8 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
   const auto joins = [&](const Batch& last) {
     return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
            last.isNearest == batch.isNearest && last.isRectangles == batch.isRectangles &&
-           !batch.hasEffects && !last.hasEffects && last.camera == batch.camera &&
-           last.scissor == batch.scissor;
+           !batch.hasEffects && !last.hasEffects && last.isMoving == batch.isMoving &&
+           last.camera == batch.camera && last.scissor == batch.scissor;
   };
   if (_batches.empty() || !joins(_batches.back())) {
     batch.firstPiece = static_cast<int>(_pieces.size());

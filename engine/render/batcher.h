@@ -50,6 +50,7 @@ class Batcher {
     /// Every quad is a rectangle along the screen's rows, and so are its texels.
     bool isRectangles = false;
     bool hasEffects = false;
+    bool isMoving = false;
     int camera = 0;  ///< Below 0 for a fill.
     Rect viewport;
     Affine worldToPixels;

@@ -228,7 +228,10 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
     drawn.corners[i] = {pixel, vertex.source};
   }
   const bool mayStep = !wasSeen || isAtRest || isQuick;
-  for (DrawList::Mesh& mesh : _list.MeshesSince(firstMesh)) mesh.mayStep = mayStep;
+  for (DrawList::Mesh& mesh : _list.MeshesSince(firstMesh)) {
+    mesh.mayStep = mayStep;
+    mesh.isMoving = !isAtRest;
+  }
 }
 
 void Painter::Add(const Camera& camera) {

@@ -500,6 +500,26 @@ TEST_F(KeptPicture, AChangeDrawsAgainWhatIsDrawnInTheSameCall) {
   }
 }
 
+// What moves from frame to frame is drawn in calls apart from the still pictures of its texture: as it begins
+// to move and as it comes to rest the calls are made up anew, and the still one beside it is drawn again, but
+// not in the frames between, nor in those after.
+TEST_F(KeptPicture, WhatMovesOnIsDrawnInACallApartFromWhatStandsStill) {
+  const auto moved = Spawn("{at: [1.5, 0.5], Sprite: {sprite: square, size: 0.2, color: [1, 1, 1, 0.5]}}");
+  Spawn("{at: [-1.5, -0.5, -0.2], Sprite: {sprite: square, size: 0.2, color: [1, 1, 1, 0.5]}}");
+  Settle();
+  std::vector<long> drawn;
+  for (int step = 1; step <= 4; ++step) {
+    moved->SetX(1.5f + static_cast<float>(step) * 0.0025f);
+    StepFrames();
+    drawn.push_back(ExpectWholePicture("step " + std::to_string(step)).pixels / (64 * 64));
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    StepFrames();
+    drawn.push_back(ExpectWholePicture("at rest").pixels / (64 * 64));
+  }
+  EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 1, 2, 0})) << "tiles drawn a frame";
+}
+
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);
