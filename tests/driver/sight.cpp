@@ -89,22 +89,22 @@ bool IsPartOf(const Node& node, const std::vector<Cover>& covers) {
                              [&](const Cover& cover) { return cover.node && node.IsWithin(*cover.node); });
 }
 
-/// How long a thing has kept its place on the screen, by its path: what is coming or going, or passing by
-/// as the view pans, does not lie hidden.
+/// How long a thing has kept its place on the screen: what is coming or going, or passing by as the view
+/// pans, does not lie hidden. Things are told apart by their nodes, for the places of a shelf share a path.
 struct Stay {
   Rect pixels;
   std::int64_t since = 0;
   std::int64_t seen = 0;
 };
-WorldLocal<std::map<std::string, Stay>> stays;
+WorldLocal<std::map<const Node*, Stay>> stays;
 
-bool HasStayed(const std::string& what, const Rect& pixels) {
+bool HasStayed(const Node& node, const Rect& pixels) {
   // What bobs or breathes where it stands stays.
   const float kPixels = 0.03f * Screen::GameViewport().height;
   constexpr std::int64_t kFrames = Time::kFramesPerSecond / 2;
   // A thing that was out of play in between, such as one taken from a pool again, has come anew.
   constexpr std::int64_t kMostUnseenFrames = Sight::kFramesApart;
-  Stay& stay = (*stays)[what];
+  Stay& stay = (*stays)[&node];
   if (Distance(stay.pixels.Min(), pixels.Min()) > kPixels ||
       Distance(stay.pixels.Max(), pixels.Max()) > kPixels || Time::Frame() - stay.seen > kMostUnseenFrames) {
     stay = {pixels, Time::Frame()};
@@ -205,7 +205,7 @@ std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
 void Require(std::vector<std::string>& hidden, const Node& node, const Rect& pixels,
              const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount) {
   const std::string what = node.Path();
-  if (samples.empty() || !HasStayed(what, pixels)) return;
+  if (samples.empty() || !HasStayed(node, pixels)) return;
   const auto shareOf = [&](const auto& isHidden) {
     return static_cast<float>(std::ranges::count_if(samples, isHidden)) / static_cast<float>(samples.size());
   };
