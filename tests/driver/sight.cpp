@@ -340,7 +340,15 @@ std::vector<std::string> Sight::Find() {
   for (const auto& location : World::FindAll<Map_Location>()) {
     const auto button =
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
-    if (!button || !button->IsTouchable()) continue;
+    if (!button) continue;
+    // A door that cannot be gone through yet, such as the checkout before anything is bought, is one that the
+    // child comes back to: where the view rests on it at an end, its front shows whole.
+    if (!button->IsTouchable()) {
+      const Camera& camera = *button->GetWatchCamera();
+      if (isMap && EndReached() && view.Contains(camera.WorldToScreen(location->Position().XY())))
+        RequireParts(hidden, *location, camera, {"front"}, all, true);
+      continue;
+    }
     const bool isLookedAt = IsLookedAt(*location);
     const Camera& camera = *button->GetWatchCamera();
     RequireParts(hidden, *location, camera, {"sign", "badge", "door"}, isLookedAt ? everything : covers,
