@@ -98,10 +98,9 @@ struct Stay {
 };
 WorldLocal<std::map<const Node*, Stay>> stays;
 
-bool HasStayed(const Node& node, const Rect& pixels) {
+bool HasStayed(const Node& node, const Rect& pixels, std::int64_t frames = Time::kFramesPerSecond / 2) {
   // What bobs or breathes where it stands stays.
   const float kPixels = 0.03f * Screen::GameViewport().height;
-  constexpr std::int64_t kFrames = Time::kFramesPerSecond / 2;
   // A thing that was out of play in between, such as one taken from a pool again, has come anew.
   constexpr std::int64_t kMostUnseenFrames = Sight::kFramesApart;
   Stay& stay = (*stays)[&node];
@@ -110,7 +109,7 @@ bool HasStayed(const Node& node, const Rect& pixels) {
     stay = {pixels, Time::Frame()};
   }
   stay.seen = Time::Frame();
-  return Time::Frame() - stay.since >= kFrames;
+  return Time::Frame() - stay.since >= frames;
 }
 
 /// The walker's thought bubble while it shows: it goes along with the walker, so it hides what lies beside
@@ -203,9 +202,10 @@ std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
 }
 
 void Require(std::vector<std::string>& hidden, const Node& node, const Rect& pixels,
-             const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount) {
+             const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount,
+             std::int64_t stayFrames = Time::kFramesPerSecond / 2) {
   const std::string what = node.Path();
-  if (samples.empty() || !HasStayed(node, pixels)) return;
+  if (samples.empty() || !HasStayed(node, pixels, stayFrames)) return;
   const auto shareOf = [&](const auto& isHidden) {
     return static_cast<float>(std::ranges::count_if(samples, isHidden)) / static_cast<float>(samples.size());
   };
@@ -234,7 +234,8 @@ std::vector<Ref<SpriteRenderer>> Outlined(std::vector<Ref<SpriteRenderer>> sprit
   return sprites;
 }
 
-/// The hint's finger, while it shows, is seen whole: a child copies what it sees it do.
+/// The hint's finger, while it shows, is seen whole where it presses or pauses, however briefly: a child
+/// copies what it sees it do. As it floats in and away it may pass the edge.
 void RequireTheFinger(std::vector<std::string>& hidden) {
   const auto hand = ShownHand();
   const auto sprites =
@@ -243,7 +244,8 @@ void RequireTheFinger(std::vector<std::string>& hidden) {
   if (!world) return;
   const auto& cameras = *CameraController::instance;
   const Camera& camera = hand->Layer() == "UI" ? *cameras._cameraUI : *cameras._cameraMain;
-  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true);
+  constexpr std::int64_t kPressFrames = Time::kFramesPerSecond / 5;
+  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true, kPressFrames);
 }
 
 /// Those parts of a door that show, such as its sign.
