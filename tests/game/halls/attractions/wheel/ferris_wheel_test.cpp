@@ -1,14 +1,14 @@
 #include "game/halls/attractions/wheel/ferris_wheel.h"
 
+#include <set>
+
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
 #include "game/framework/animation/object_position.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/finger.h"
 #include "game/framework/hints/tutorial_controller.h"
-#include "engine/platform/screen.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/scene/time.h"
-
-#include <set>
 #include "tests/game/halls/attractions/ride_test.h"
 
 namespace {
@@ -170,8 +170,8 @@ TEST_P(FerrisWheelOnScreens, TheHintsFingerPressesAVisitorOnAnyWayWhollyInView) 
     if (hand->color.a < 1 || hand->GetNode().LocalPosition().XY() != Vec2()) continue;
     for (const auto& visitor : level->_charactersController->GetItems<AttractionsCircle_Character>()) {
       const auto way = visitor->GetPoint();
-      if (!way || Distance(Vec2(finger->GetNode().Position()), Vec2(visitor->GetNode().Find("mark")->Position())) > 0.01f)
-        continue;
+      const Vec2 mark(visitor->GetNode().Find("mark")->Position());
+      if (!way || Distance(Vec2(finger->GetNode().Position()), mark) > 0.01f) continue;
       waysPressed.insert(way->Position().x);
       EXPECT_LT(HandOutside(*hand), 0.03f) << "at the visitor on the way at x " << way->Position().x;
     }

@@ -91,7 +91,7 @@ class ToyShelvesOnScreens : public ToyShelves, public testing::WithParamInterfac
 
 TEST_P(ToyShelvesOnScreens, TheRestingShelfEndsBeforeThePanelAndTheRestComeFromBeyondTheEdge) {
   for (int visit = 0; visit < 4; ++visit) {
-    // A newcomer's shelf rests until its first toy is in, and a child's who knows how until the trolley is in.
+    // The shelf rests until a newcomer's first toy is in, and otherwise until the trolley is in.
     Enter(LEVEL_TYPE::Toys_Shelves);
     const float edge = CameraController::CameraSize().x / 2;
     const float panelEdge = level->_panelTasks->GetComponent<ObjectSize>()->GetPosition(-1, 0).x;
