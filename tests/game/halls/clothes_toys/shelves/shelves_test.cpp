@@ -102,7 +102,8 @@ TEST_P(ToyShelvesOnScreens, TheRestingShelfEndsBeforeThePanelAndTheRestComeFromB
     std::vector<float> arrivals;
     for (const auto& layer : level->_paralaxController->_layers) {
       layer->OnLayer_ItemGeneration.Subscribe([&](Ref<ParalaxLayer>, Ref<ParalaxItem> item) {
-        arrivals.push_back(item.As<ToysShelves_ToyPoint>()->_toy->GetRect().Min().x);
+        if (const auto place = item.As<ToysShelves_ToyPoint>())
+          arrivals.push_back(place->_toy->GetRect().Min().x);
       });
     }
     PlayToTheEnd(child);
