@@ -89,28 +89,27 @@ bool IsPartOf(const Node& node, const std::vector<Cover>& covers) {
                              [&](const Cover& cover) { return cover.node && node.IsWithin(*cover.node); });
 }
 
-/// How long a thing has kept its place on the screen, by its path: what is coming or going, or passing by
-/// as the view pans, does not lie hidden.
+/// How long a thing has kept its place on the screen: what is coming or going, or passing by as the view
+/// pans, does not lie hidden. Things are told apart by their nodes, for the places of a shelf share a path.
 struct Stay {
   Rect pixels;
   std::int64_t since = 0;
   std::int64_t seen = 0;
 };
-WorldLocal<std::map<std::string, Stay>> stays;
+WorldLocal<std::map<const Node*, Stay>> stays;
 
-bool HasStayed(const std::string& what, const Rect& pixels) {
+bool HasStayed(const Node& node, const Rect& pixels, std::int64_t frames = Time::kFramesPerSecond / 2) {
   // What bobs or breathes where it stands stays.
   const float kPixels = 0.03f * Screen::GameViewport().height;
-  constexpr std::int64_t kFrames = Time::kFramesPerSecond / 2;
   // A thing that was out of play in between, such as one taken from a pool again, has come anew.
   constexpr std::int64_t kMostUnseenFrames = Sight::kFramesApart;
-  Stay& stay = (*stays)[what];
+  Stay& stay = (*stays)[&node];
   if (Distance(stay.pixels.Min(), pixels.Min()) > kPixels ||
       Distance(stay.pixels.Max(), pixels.Max()) > kPixels || Time::Frame() - stay.seen > kMostUnseenFrames) {
     stay = {pixels, Time::Frame()};
   }
   stay.seen = Time::Frame();
-  return Time::Frame() - stay.since >= kFrames;
+  return Time::Frame() - stay.since >= frames;
 }
 
 /// The walker's thought bubble while it shows: it goes along with the walker, so it hides what lies beside
@@ -203,9 +202,10 @@ std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
 }
 
 void Require(std::vector<std::string>& hidden, const Node& node, const Rect& pixels,
-             const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount) {
+             const std::vector<Vec2>& samples, const std::vector<Cover>& covers, bool edgesCount,
+             std::int64_t stayFrames = Time::kFramesPerSecond / 2) {
   const std::string what = node.Path();
-  if (samples.empty() || !HasStayed(what, pixels)) return;
+  if (samples.empty() || !HasStayed(node, pixels, stayFrames)) return;
   const auto shareOf = [&](const auto& isHidden) {
     return static_cast<float>(std::ranges::count_if(samples, isHidden)) / static_cast<float>(samples.size());
   };
@@ -234,7 +234,8 @@ std::vector<Ref<SpriteRenderer>> Outlined(std::vector<Ref<SpriteRenderer>> sprit
   return sprites;
 }
 
-/// The hint's finger, while it shows, is seen whole: a child copies what it sees it do.
+/// The hint's finger, while it shows, is seen whole where it presses or pauses, however briefly: a child
+/// copies what it sees it do. As it floats in and away it may pass the edge.
 void RequireTheFinger(std::vector<std::string>& hidden) {
   const auto hand = ShownHand();
   const auto sprites =
@@ -243,7 +244,8 @@ void RequireTheFinger(std::vector<std::string>& hidden) {
   if (!world) return;
   const auto& cameras = *CameraController::instance;
   const Camera& camera = hand->Layer() == "UI" ? *cameras._cameraUI : *cameras._cameraMain;
-  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true);
+  constexpr std::int64_t kPressFrames = Time::kFramesPerSecond / 5;
+  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true, kPressFrames);
 }
 
 /// Those parts of a door that show, such as its sign.
@@ -340,7 +342,15 @@ std::vector<std::string> Sight::Find() {
   for (const auto& location : World::FindAll<Map_Location>()) {
     const auto button =
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;
-    if (!button || !button->IsTouchable()) continue;
+    if (!button) continue;
+    // A door that cannot be gone through yet, such as the checkout before anything is bought, is one that the
+    // child comes back to: where the view rests on it at an end, its front shows whole.
+    if (!button->IsTouchable()) {
+      const Camera& camera = *button->GetWatchCamera();
+      if (isMap && EndReached() && view.Contains(camera.WorldToScreen(location->Position().XY())))
+        RequireParts(hidden, *location, camera, {"front"}, all, true);
+      continue;
+    }
     const bool isLookedAt = IsLookedAt(*location);
     const Camera& camera = *button->GetWatchCamera();
     RequireParts(hidden, *location, camera, {"sign", "badge", "door"}, isLookedAt ? everything : covers,

@@ -9,7 +9,7 @@
 /// whose view pans, the interface counts only at the ends of the strip, where the view can go no further;
 /// the bubble goes along with the walker, and counts wherever it stands. A map's door is seen whole where the
 /// view rests on it: at the ends, before the walker, and under the hint's finger. The finger of a hint is
-/// seen whole too.
+/// seen whole too, wherever it presses or pauses.
 class Sight {
  public:
   /// A share of a thing's area.

@@ -30,7 +30,21 @@ void ToysShelves_General::init_supermarket() {
     layer->OnLayer_ItemGeneration.Subscribe(this, &ToysShelves_General::OnLayer_ItemGeneration);
   }
   _paralaxController->Init();
+  ClearThePanel();
   SetTasks(kTaskCount);
+}
+
+float ToysShelves_General::PanelEdge() const { return CameraController::CameraSize().x / 2 - _panelWidth; }
+
+void ToysShelves_General::ClearThePanel() {
+  // The shelf rests until it is set going, and what rests under the panel could not be seen. Its places there
+  // go back to the pool; those that follow come in from beyond the edge, once it moves.
+  for (const auto& layer : _paralaxController->_layers) {
+    for (const auto& item : std::vector(layer->Items())) {
+      const auto point = item.As<ToysShelves_ToyPoint>();
+      if (point && point->_toy && point->_toy->GetRect().Max().x > PanelEdge()) layer->RemoveItem(item, true);
+    }
+  }
 }
 
 void ToysShelves_General::OnLayer_ItemGeneration(Ref<ParalaxLayer>, Ref<ParalaxItem> item) {
@@ -51,10 +65,10 @@ std::vector<Ref<ToysShelves_Toy>> ToysShelves_General::Toys() const {
 
 std::vector<Ref<ToysShelves_Toy>> ToysShelves_General::GetToysAtScreen(int count) const {
   // A list of toys behind the panel could never set the waiting shelf going.
-  const float right = CameraController::CameraSize().x / 2 - _panelWidth;
+  const float right = PanelEdge();
   auto candidates = Toys();
   std::erase_if(candidates,
-                [right](const auto& toy) { return toy->Position().x < 0 || toy->Position().x > right; });
+                [right](const auto& toy) { return toy->Position().x < 0 || toy->GetRect().Max().x > right; });
   Random::Shuffle(candidates);
 
   std::vector<Ref<ToysShelves_Toy>> chosen;

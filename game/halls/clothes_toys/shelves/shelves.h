@@ -20,6 +20,10 @@ class ToysShelves_General : public Toys_Department {
   void init_supermarket() override;
   void onSceneStart() override;
 
+  /// Where the task panel begins.
+  float PanelEdge() const;
+  /// Takes off the resting shelf the places whose toys would lie under the panel or beyond the edge.
+  void ClearThePanel();
   /// Up to `count` different toys that stand between the middle of the view and the task panel.
   std::vector<Ref<ToysShelves_Toy>> GetToysAtScreen(int count) const;
   void SetTasks(int count);

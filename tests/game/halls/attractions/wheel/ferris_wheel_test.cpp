@@ -1,7 +1,14 @@
 #include "game/halls/attractions/wheel/ferris_wheel.h"
 
+#include <set>
+
+#include "engine/platform/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/time.h"
 #include "game/framework/animation/object_position.h"
 #include "game/framework/camera/camera_controller.h"
+#include "game/framework/hints/finger.h"
+#include "game/framework/hints/tutorial_controller.h"
 #include "tests/game/halls/attractions/ride_test.h"
 
 namespace {
@@ -122,5 +129,57 @@ TEST_F(FerrisWheel, BackAfterARideCelebratesAndBearsTheBarFillingMeanwhile) {
   EXPECT_EQ(Celebrations(), 2);
   EXPECT_EQ(Records(), 1);
 }
+
+class FerrisWheelOnScreens : public FerrisWheel, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    Screen::Open(GetParam().first, GetParam().second);
+    FerrisWheel::SetUp();
+  }
+  void TearDown() override {
+    FerrisWheel::TearDown();
+    Screen::Open(1280, 720);
+  }
+
+  /// The share of the hand's ink, sampled on a grid, that lies beyond the edge of the view.
+  static float HandOutside(const SpriteRenderer& hand) {
+    const Rect world = hand.Bounds();
+    const float edge = CameraController::CameraSize().x / 2;
+    constexpr int kSide = 24;
+    int ink = 0;
+    int outside = 0;
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        const Vec2 point = world.At({(column + 0.5f) / kSide * 2 - 1, (row + 0.5f) / kSide * 2 - 1});
+        if (hand.InkDistance(point) > 0) continue;
+        ++ink;
+        if (std::abs(point.x) > edge || std::abs(point.y) > 1) ++outside;
+      }
+    }
+    return ink == 0 ? 0 : static_cast<float>(outside) / static_cast<float>(ink);
+  }
+};
+
+TEST_P(FerrisWheelOnScreens, TheHintsFingerPressesAVisitorOnAnyWayWhollyInView) {
+  const auto finger = TutorialController::instance->_finger;
+  const auto hand = finger->GetNode().Find("hand")->GetComponent<SpriteRenderer>();
+  std::set<float> waysPressed;
+  // Left alone, the finger shows a visitor to the wheel again and again, each time one of those waiting.
+  for (int frame = 0; frame < 90 * Time::kFramesPerSecond; ++frame) {
+    child.WaitFrames();
+    if (hand->color.a < 1 || hand->GetNode().LocalPosition().XY() != Vec2()) continue;
+    for (const auto& visitor : level->_charactersController->GetItems<AttractionsCircle_Character>()) {
+      const auto way = visitor->GetPoint();
+      const Vec2 mark(visitor->GetNode().Find("mark")->Position());
+      if (!way || Distance(Vec2(finger->GetNode().Position()), mark) > 0.01f) continue;
+      waysPressed.insert(way->Position().x);
+      EXPECT_LT(HandOutside(*hand), 0.03f) << "at the visitor on the way at x " << way->Position().x;
+    }
+  }
+  EXPECT_EQ(waysPressed.size(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeAndSixteenTen, FerrisWheelOnScreens,
+                         testing::Values(std::pair{1024, 768}, std::pair{1280, 800}));
 
 }  // namespace

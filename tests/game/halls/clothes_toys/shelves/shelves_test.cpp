@@ -1,5 +1,7 @@
 #include "game/halls/clothes_toys/shelves/shelves.h"
 
+#include "engine/platform/screen.h"
+#include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 #include "game/mall/shopping/purchases.h"
 #include "tests/support/level_test.h"
@@ -69,11 +71,50 @@ TEST_F(ToyShelves, EveryListedToyIsDifferentAndWithinReach) {
       EXPECT_EQ(level->GetTask(task->Params()), task);
       const float panelEdge = level->_panelTasks->GetComponent<ObjectSize>()->GetPosition(-1, 0).x;
       EXPECT_TRUE(std::ranges::any_of(level->Toys(), [&](const auto& toy) {
-        return toy->Iid() == task->Params()[0] && toy->Position().x < panelEdge + 0.01f && CanTouch(toy);
+        return toy->Iid() == task->Params()[0] && toy->GetRect().Max().x < panelEdge + 0.01f && CanTouch(toy);
       }));
     }
   }
 }
+
+class ToyShelvesOnScreens : public ToyShelves, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    Screen::Open(GetParam().first, GetParam().second);
+    ToyShelves::SetUp();
+  }
+  void TearDown() override {
+    ToyShelves::TearDown();
+    Screen::Open(1280, 720);
+  }
+};
+
+TEST_P(ToyShelvesOnScreens, TheRestingShelfEndsBeforeThePanelAndTheRestComeFromBeyondTheEdge) {
+  for (int visit = 0; visit < 4; ++visit) {
+    // The shelf rests until a newcomer's first toy is in, and otherwise until the trolley is in.
+    Enter(LEVEL_TYPE::Toys_Shelves);
+    const float edge = CameraController::CameraSize().x / 2;
+    const float panelEdge = level->_panelTasks->GetComponent<ObjectSize>()->GetPosition(-1, 0).x;
+    for (const auto& toy : level->Toys()) {
+      EXPECT_GE(toy->GetRect().Min().x, -edge);
+      EXPECT_LE(toy->GetRect().Max().x, panelEdge + 0.01f);
+    }
+    std::vector<float> arrivals;
+    for (const auto& layer : level->_paralaxController->_layers) {
+      layer->OnLayer_ItemGeneration.Subscribe([&](Ref<ParalaxLayer>, Ref<ParalaxItem> item) {
+        if (const auto place = item.As<ToysShelves_ToyPoint>())
+          arrivals.push_back(place->_toy->GetRect().Min().x);
+      });
+    }
+    PlayToTheEnd(child);
+    ASSERT_FALSE(arrivals.empty());
+    for (const float left : arrivals) EXPECT_GE(left, edge - 0.01f);
+    WaitForNextLevel(child);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyNine, ToyShelvesOnScreens,
+                         testing::Values(std::pair{1024, 768}, std::pair{1440, 960}, std::pair{2400, 1080}));
 
 TEST_F(ToyShelves, AnUnlistedToyReturnsToItsMovingPlace) {
   ArriveAgain();
