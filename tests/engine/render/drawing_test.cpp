@@ -429,6 +429,36 @@ TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltere
   }
 }
 
+// A strip of tiles that reaches far beyond the view, where the floats of its pixels are too coarse to tell
+// whether its texels fall on them, is put on whole pixels by the tiles that the view shows.
+TEST_F(KeptPicture, AStripReachingFarBeyondTheViewIsOnWholePixels) {
+  constexpr float kPixel = 0.01f;
+  // Tiles as wide as the view, red and blue.
+  Bitmap halves{400, 20, std::vector<Pixel>(400 * 20, kRed)};
+  for (int y = 0; y < 20; ++y) std::fill_n(halves.pixels.begin() + y * 400 + 200, 200, kBlue);
+  // 80,000 pixels long, its ends 40,000 pixels away.
+  const auto strip = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square, tiled: true, size: [800, 0.2]}}");
+  strip->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(halves, 1 / kPixel);
+  const auto mixed = [&](const Bitmap& picture) {
+    const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(strip->Position()).y);
+    int count = 0;
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel pixel = picture.At(x, row);
+      count += pixel == kRed || pixel == kBlue ? 0 : 1;
+    }
+    return count;
+  };
+  Settle();
+  EXPECT_EQ(mixed(Offscreen::CaptureAsWindow()), 0) << "at rest";
+  for (int frame = 0; frame < 4; ++frame) {
+    camera->GetNode().SetX(camera->Position().x + 2.6f * kPixel);
+    StepFrames();
+    const auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
+    EXPECT_EQ(kept.pixels, whole.pixels);
+    EXPECT_EQ(mixed(kept), 0) << "frame " << frame;
+  }
+}
+
 // A filtered picture comes out the same wherever a changed box cuts it, and whether what shares its draw call
 // is upright or turned: enlarged, about as large as its texels and made smaller, opaque and blended.
 TEST_F(KeptPicture, APictureIsTheSameWhereverABoxCutsItAndWhateverSharesItsCall) {
