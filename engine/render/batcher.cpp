@@ -131,17 +131,28 @@ bool IsWhole(Vec2 shift) {
 
 /// Where the quads are shown one texel to a pixel, the texture's rows and columns along the screen's (either
 /// way round), all of them alike off whole pixels: the move, of less than half a pixel each way, that puts
-/// the centre of each texel on the centre of a pixel. Empty where they are not.
+/// the centre of each texel on the centre of a pixel. Empty where they are not. Quads outside the view draw
+/// nothing and are not asked: a long strip reaches far from the view, where the pixels' floats are too coarse
+/// for the test.
 std::optional<Vec2> ShiftOntoTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
-                                    Vec2 texels, const Affine& worldToPixels) {
+                                    Vec2 texels, const Affine& worldToPixels, const Rect& viewport) {
   const auto texelOf = [&](const DrawList::Vertex& vertex) {
     const Vec2 uv = sourceToUv.Apply(vertex.source);
     return Vec2{uv.x * texels.x, uv.y * texels.y};
   };
   const auto fraction = [](float value) { return value - std::round(value); };
   std::optional<Vec2> shift;
+  const Rect near{viewport.x - 1, viewport.y - 1, viewport.width + 2, viewport.height + 2};
   for (const DrawList::Quad& quad : quads) {
     const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
+    Vec2 lowest = firstPixel;
+    Vec2 highest = firstPixel;
+    for (const auto& vertex : quad) {
+      const Vec2 pixel = worldToPixels.Apply(vertex.position);
+      lowest = Lower(lowest, pixel);
+      highest = Upper(highest, pixel);
+    }
+    if (!near.Overlaps(Rect::Between(lowest, highest))) continue;
     const Vec2 firstTexel = texelOf(quad[0]);
     const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
     const Vec2 texelAcross = texelOf(quad[2]) - firstTexel;
@@ -167,16 +178,16 @@ std::optional<Vec2> ShiftOntoTexels(std::span<const DrawList::Quad> quads, const
 /// Whether every pixel of the quads has the centre of a texel on its centre: there linear filtering takes
 /// that texel alone, and taking the nearest is the same picture for less work.
 bool LandsOnTexels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv, Vec2 texels,
-                   const Affine& worldToPixels) {
-  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels);
+                   const Affine& worldToPixels, const Rect& viewport) {
+  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels, viewport);
   return shift && IsWhole(*shift);
 }
 
 /// The quads moved onto whole pixels, where that would land them on texels and they are not there yet; else
 /// empty.
 std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
-                                          Vec2 texels, const Affine& worldToPixels) {
-  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels);
+                                          Vec2 texels, const Affine& worldToPixels, const Rect& viewport) {
+  const auto shift = ShiftOntoTexels(quads, sourceToUv, texels, worldToPixels, viewport);
   const auto toWorld = worldToPixels.Inverse();
   if (!shift || IsWhole(*shift) || !toWorld) return {};
   const Vec2 worldShift = toWorld->ApplyToVector(*shift);
@@ -353,7 +364,8 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   if (!OnlyRoundsCorners(mesh)) {
     if (!HasEffects(mesh) && mesh.mayStep) {
       const auto moved =
-          OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels, target.worldToPixels);
+          OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels, target.worldToPixels,
+                        target.viewport);
       if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
     }
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
@@ -373,7 +385,7 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   const Affine toUv = ArtToUv(*mesh.art, region.uv);
   Batch batch{.texture = region.texture,
               .blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target),
-              .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels),
+              .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
               .hasEffects = hasEffects,
               .isMoving = mesh.isMoving,
               .camera = _cameras,

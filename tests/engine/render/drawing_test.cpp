@@ -389,23 +389,30 @@ TEST_F(KeptPicture, AFrameThatLooksAsBeforeDrawsNothingAndAChangeOnlyItsPixels) 
 // What rests, or moves by a pixel or more a frame, is put on the nearest whole pixels, where its texels are
 // shown as they are; what moves more slowly is filtered between them, so that it glides. The same for a
 // camera that moves.
+/// A picture of its own, 20 texels high, red on the left half and blue on the right, which no other test has
+/// drawn at another scale.
+Bitmap Halves(int width) {
+  Bitmap halves{width, 20, std::vector<Pixel>(static_cast<std::size_t>(width) * 20, kRed)};
+  for (int y = 0; y < 20; ++y) std::fill_n(halves.pixels.begin() + y * width + width / 2, width / 2, kBlue);
+  return halves;
+}
+
+/// Of the row through the node, the pixels that mix two colours.
+int MixedPixels(const Bitmap& picture, const Camera& camera, const Node& node) {
+  const int row = picture.height - 1 - static_cast<int>(camera.WorldToScreen(node.Position()).y);
+  int count = 0;
+  for (int x = 0; x < picture.width; ++x) {
+    const Pixel pixel = picture.At(x, row);
+    count += pixel == kRed || pixel == kBlue || pixel == kBlack ? 0 : 1;
+  }
+  return count;
+}
+
 TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltered) {
   constexpr float kPixel = 0.01f;
-  // Its own picture, a texel to a pixel, which no other test has drawn at another scale.
-  Bitmap halves{40, 20, std::vector<Pixel>(40 * 20, kRed)};
-  for (int y = 0; y < 20; ++y) std::fill_n(halves.pixels.begin() + y * 40 + 20, 20, kBlue);
   const auto sprite = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square}}");
-  sprite->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(halves, 1 / kPixel);
-  // Of the sprite's row, the pixels that mix two colours.
-  const auto mixed = [&](const Bitmap& picture) {
-    const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(sprite->Position()).y);
-    int count = 0;
-    for (int x = 0; x < picture.width; ++x) {
-      const Pixel pixel = picture.At(x, row);
-      count += pixel == kRed || pixel == kBlue || pixel == kBlack ? 0 : 1;
-    }
-    return count;
-  };
+  sprite->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(Halves(40), 1 / kPixel);
+  const auto mixed = [&](const Bitmap& picture) { return MixedPixels(picture, *camera, *sprite); };
   Settle();
   EXPECT_EQ(mixed(Offscreen::CaptureAsWindow()), 0) << "at rest";
 
@@ -426,6 +433,25 @@ TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltere
       EXPECT_EQ(kept.pixels, whole.pixels) << what;
       EXPECT_EQ(mixed(kept) == 0, isOnWholePixels) << what << ", frame " << frame;
     }
+  }
+}
+
+// A strip of tiles that reaches far beyond the view, where the floats of its pixels are too coarse to tell
+// whether its texels fall on them, is put on whole pixels by the tiles that the view shows.
+TEST_F(KeptPicture, AStripReachingFarBeyondTheViewIsOnWholePixels) {
+  constexpr float kPixel = 0.01f;
+  // Tiles as wide as the view, 80,000 pixels long, its ends 40,000 pixels away.
+  const auto strip = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square, tiled: true, size: [800, 0.2]}}");
+  strip->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(Halves(400), 1 / kPixel);
+  const auto mixed = [&](const Bitmap& picture) { return MixedPixels(picture, *camera, *strip); };
+  Settle();
+  EXPECT_EQ(mixed(Offscreen::CaptureAsWindow()), 0) << "at rest";
+  for (int frame = 0; frame < 4; ++frame) {
+    camera->GetNode().SetX(camera->Position().x + 2.6f * kPixel);
+    StepFrames();
+    const auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
+    EXPECT_EQ(kept.pixels, whole.pixels);
+    EXPECT_EQ(mixed(kept), 0) << "frame " << frame;
   }
 }
 
