@@ -84,4 +84,6 @@ const ContentValue& Document(const std::string& name, const ContentValue* askedB
   return documents.emplace(name, ContentValue::Parse(*yaml, name)).first->second;
 }
 
+void LetGoOfDocuments() { documents.clear(); }
+
 }  // namespace Content

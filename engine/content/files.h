@@ -26,8 +26,12 @@ void Provide(const std::string& name, std::string bytes);
 /// How often `Provide` has given that file: what was read from it before may have changed since.
 unsigned Revision(const std::string& name);
 
-/// A YAML file, parsed once. Throws a `ContentError`, which blames `askedBy` for a missing file.
-/// Main thread only.
+/// A YAML file, parsed once, until it is given anew or let go. Throws a `ContentError`, which blames
+/// `askedBy` for a missing file. Main thread only.
 const ContentValue& Document(const std::string& name, const ContentValue* askedBy = nullptr);
+
+/// Lets go of every document parsed: what asks for one again has it parsed again. What was built or read out
+/// of them stays; a reference to one does not. Main thread only.
+void LetGoOfDocuments();
 
 }  // namespace Content

@@ -91,13 +91,13 @@ Painter::Frame Painter::Paint(bool whole) {
   // The frame before lets go of its textures, so that a page that they leave is freed at once.
   _batcher.Begin();
   // The scene that was left would otherwise hold its textures while the new one's are made, and the ink that
-  // touch measured on its drawings for as long as the program runs.
+  // touch measured on its drawings and its sheets' outlines for as long as the program runs.
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
       for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
     }
     _textures.DropUnwanted();
-    Sheet::LetGoOfInkBut(_sheets);
+    Sheet::LetGoBut(_sheets);
   }
   FillBars();
   _mappingsBefore.swap(_mappings);

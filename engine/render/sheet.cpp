@@ -22,9 +22,9 @@ constexpr float kSmallClearMargin = 8;
 /// One group of a sheet.
 class Drawing : public Artwork {
  public:
-  Drawing(const Sheet& sheet, std::shared_ptr<const SvgOutline> outline, const SvgOutline::Element& group,
-          std::optional<Rect> box, float usualScale)
-      : _sheet(sheet), _outline(std::move(outline)), _group(group), _givenBox(box), _usualScale(usualScale) {}
+  /// `element` is the group's place among the elements of the sheet's outline.
+  Drawing(const Sheet& sheet, std::size_t element, int line, std::optional<Rect> box, float usualScale)
+      : _sheet(sheet), _element(element), _line(line), _givenBox(box), _usualScale(usualScale) {}
 
   Rect Box() const override {
     if (_givenBox) return *_givenBox;
@@ -53,17 +53,18 @@ class Drawing : public Artwork {
       cairo_translate(cairo, area.x, area.y);
       g_autoptr(GError) error = nullptr;
       rsvg_handle_render_document(Parse(viewBox.str()).get(), cairo, &viewport, &error);
-      if (error) _outline->Fail(_group.line, error->message);
+      if (error) _sheet.Outline()->Fail(_line, error->message);
     });
   }
 
  private:
   GObjectPtr<RsvgHandle> Parse(const std::string& viewBox = "") const {
-    const std::string markup = _outline->Isolate(_group, viewBox);
+    const auto outline = _sheet.Outline();
+    const std::string markup = outline->Isolate(outline->Elements()[_element], viewBox);
     g_autoptr(GError) error = nullptr;
     GObjectPtr<RsvgHandle> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), &error));
-    if (error) _outline->Fail(_group.line, error->message);
+    if (error) outline->Fail(_line, error->message);
     return handle;
   }
 
@@ -76,8 +77,8 @@ class Drawing : public Artwork {
   }
 
   const Sheet& _sheet;
-  std::shared_ptr<const SvgOutline> _outline;
-  const SvgOutline::Element& _group;
+  std::size_t _element;
+  int _line;
   std::optional<Rect> _givenBox;
   float _usualScale;
   mutable std::once_flag _measured;
@@ -130,28 +131,50 @@ std::map<std::string, Sheet>& OpenSheets() {
 const Sheet& Sheet::Open(const std::string& file) {
   auto& sheets = OpenSheets();
   if (const auto known = sheets.find(file); known != sheets.end()) return known->second;
+  const unsigned revision = Content::Revision(file);
   const auto text = Content::Read(file);
   if (!text) throw ContentError("there is no sheet " + file);
-  return sheets.try_emplace(file, file, *text).first->second;
+  Sheet& sheet = sheets.try_emplace(file, file, *text).first->second;
+  sheet._isReadAgain = true;
+  sheet._revision = revision;
+  return sheet;
 }
 
-void Sheet::LetGoOfInkBut(std::span<const Sheet* const> inUse) {
+void Sheet::LetGoBut(std::span<const Sheet* const> inUse) {
   for (const auto& [file, sheet] : OpenSheets()) {
     if (std::ranges::binary_search(inUse, &sheet)) continue;
     for (const auto& [id, sprite] : sheet._sprites) sprite.Art()->LetGoOfInk();
+    // A file given anew since would not be the one that the sprites were made from.
+    if (!sheet._isReadAgain || Content::Revision(file) != sheet._revision) continue;
+    const std::scoped_lock lock(sheet._outlineMutex);
+    sheet._outline.reset();
   }
 }
 
-Sheet::Sheet(std::string file, std::string_view text) : _file(std::move(file)) {
-  const auto outline = std::make_shared<const SvgOutline>(_file, text);
-  const float usualScale = GivenUsualScale(*outline);
-  for (const SvgOutline::Element& group : outline->Elements()) {
+Sheet::Sheet(std::string file, std::string_view text)
+    : _file(std::move(file)), _outline(std::make_shared<const SvgOutline>(_file, text)) {
+  const SvgOutline& outline = *_outline;
+  _elements = outline.Elements().size();
+  const float usualScale = GivenUsualScale(outline);
+  for (std::size_t element = 0; element < _elements; ++element) {
+    const SvgOutline::Element& group = outline.Elements()[element];
     if (group.isDefinition || group.tag != "g" || !group.attributes.contains("id")) continue;
     const std::string& id = group.attributes.at("id");
     const auto drawing =
-        std::make_shared<Drawing>(*this, outline, group, GivenBox(*outline, group), usualScale);
-    _sprites.emplace(id, Sprite(drawing, id, kArtPixelsPerUnit, GivenBorder(*outline, group)));
+        std::make_shared<Drawing>(*this, element, group.line, GivenBox(outline, group), usualScale);
+    _sprites.emplace(id, Sprite(drawing, id, kArtPixelsPerUnit, GivenBorder(outline, group)));
   }
+}
+
+std::shared_ptr<const SvgOutline> Sheet::Outline() const {
+  const std::scoped_lock lock(_outlineMutex);
+  if (_outline) return _outline;
+  const auto text = Content::Read(_file);
+  if (!text) throw ContentError("there is no sheet " + _file);
+  auto outline = std::make_shared<const SvgOutline>(_file, *text);
+  if (outline->Elements().size() != _elements) throw ContentError(_file + " has changed since it was read");
+  _outline = std::move(outline);
+  return _outline;
 }
 
 const Sprite& Sheet::Get(std::string_view id) const {

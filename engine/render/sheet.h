@@ -1,11 +1,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/render/sprite.h"
+
+class SvgOutline;
 
 /// An SVG file whose top-level groups are sprites. Opening one only reads its structure: a sprite is measured
 /// when its size is first asked for, and rasterised when it is about to be shown.
@@ -16,9 +20,10 @@ class Sheet {
   /// Reads a file of the content folder on first use and keeps it, so that a sprite has one identity for the
   /// whole run.
   static const Sheet& Open(const std::string& file);
-  /// Lets go of the ink measured on the sprites of the sheets that were opened, but for those in `inUse`
-  /// (sorted): a scene that shows them again has it measured again.
-  static void LetGoOfInkBut(std::span<const Sheet* const> inUse);
+  /// Lets go of the ink measured on the sprites of the sheets that were opened, and of their outlines, but
+  /// for those in `inUse` (sorted): a scene that shows them again has its ink measured again, and the file
+  /// parsed again when a sprite of it is rasterised. The sheets and their sprites stay.
+  static void LetGoBut(std::span<const Sheet* const> inUse);
 
   /// Throws an error with file and line if the text is faulty. A sheet must outlive its sprites.
   Sheet(std::string file, std::string_view text);
@@ -29,7 +34,17 @@ class Sheet {
   const Sprite& Get(std::string_view id) const;
   const SpritesById& Sprites() const { return _sprites; }
 
+  /// The file taken apart, parsed again from the content folder if it was let go. Any thread may ask.
+  std::shared_ptr<const SvgOutline> Outline() const;
+
  private:
   std::string _file;
+  /// Set by `Open`: a sheet made from text of its own cannot read it again.
+  bool _isReadAgain = false;
+  /// The file's revision when it was read, and how many elements it had.
+  unsigned _revision = 0;
+  std::size_t _elements = 0;
+  mutable std::mutex _outlineMutex;
+  mutable std::shared_ptr<const SvgOutline> _outline;
   SpritesById _sprites;
 };

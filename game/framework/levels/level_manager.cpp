@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/content/bundle.h"
+#include "engine/content/files.h"
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
@@ -58,6 +59,9 @@ void LevelManager::LoadLevel(LEVEL_TYPE levelToLoad) {
     m_level = current->_levelCur;
     current->GetNode().Destroy();
   }
+  // A level's templates are built once, and kept; the files that they were built from are parsed again only
+  // if a template not built yet asks for them.
+  Content::LetGoOfDocuments();
   StartRoutine(OnLoadLevel(levelToLoad));
 }
 

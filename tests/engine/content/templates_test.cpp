@@ -113,6 +113,18 @@ TEST(Templates, ACopyRemapsReferencesInsideItAndKeepsThoseThatPointOut) {
   EXPECT_FALSE(copy->_spare->GetNode().IsActiveInHierarchy());
 }
 
+TEST(Templates, StayAsTheyWereBuiltWhenTheirFilesAreLetGo) {
+  Content::Provide("kept/tin.yaml", "Tin: {_size: 4}");
+  const Ref<Node> tin = Templates::Load("kept/tin");
+  const std::weak_ptr<const std::string> parsed = Content::Document("kept/tin.yaml").file;
+
+  Content::LetGoOfDocuments();
+  EXPECT_TRUE(parsed.expired());
+  EXPECT_EQ(Templates::Load("kept/tin"), tin);
+  EXPECT_EQ(Spawn("use: kept/tin")->GetComponent<Tin>()->Size(), 4);
+  EXPECT_EQ(Content::Document("kept/tin.yaml").Find("Tin")->Find("_size")->text, "4") << "parsed again";
+}
+
 TEST(Templates, FaultsNameTheirFileAndLine) {
   Content::Provide("needy.yaml", "params: {size: ~}");
   const std::pair<const char*, const char*> kFaults[] = {

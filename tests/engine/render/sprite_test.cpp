@@ -14,6 +14,7 @@
 #include "engine/render/offscreen.h"
 #include "engine/render/sheet.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/svg_outline.h"
 #include "tests/engine/render/picture_test.h"
 
 namespace {
@@ -139,7 +140,11 @@ TEST(Ink, IsMeasuredOnceUntilLetGoAndThenAheadAgainWhenOrdered) {
   EXPECT_EQ(art->rasters, 2);
 }
 
-TEST_F(Sprites, TheInkOfASceneIsLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet) {
+std::vector<std::uint32_t> Texels(const Raster& raster) {
+  return {raster.FramedTexels(), raster.FramedTexels() + raster.FramedWidth() * raster.FramedHeight()};
+}
+
+TEST_F(Sprites, TheInkAndOutlineOfASceneAreLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet) {
   Content::Provide("inked/left.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
     <g id="ring"><circle r="100" fill="none" stroke="#000" stroke-width="20"/></g>
     <g id="other"><rect width="50" height="50"/></g>
@@ -147,6 +152,10 @@ TEST_F(Sprites, TheInkOfASceneIsLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet
   Content::Provide("inked/next.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
     <g id="dot"><circle r="50"/></g>
   </svg>)svg");
+  Content::Provide("inked/given.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <g id="dot"><circle r="40"/></g>
+  </svg>)svg");
+  const Sprite given = Sprite::Load("inked/given#dot");
   const ArtworkPtr ring = Sprite::Load("inked/left#ring").Art();
   const ArtworkPtr other = Sprite::Load("inked/left#other").Art();
   const ArtworkPtr dot = Sprite::Load("inked/next#dot").Art();
@@ -157,8 +166,15 @@ TEST_F(Sprites, TheInkOfASceneIsLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet
   const std::weak_ptr<const InkMap> ringInk = ring->Ink();
   const std::weak_ptr<const InkMap> otherInk = other->Ink();
   const std::weak_ptr<const InkMap> dotInk = dot->Ink();
+  const std::weak_ptr<const SvgOutline> leftOutline = Sheet::Open("inked/left.svg").Outline();
+  const std::weak_ptr<const SvgOutline> nextOutline = Sheet::Open("inked/next.svg").Outline();
+  const auto givenOutline = Sheet::Open("inked/given.svg").Outline();
+  const auto otherTexels = Texels(other->Rasterise(1));
+  // A file given anew: what was parsed before is what the sprites were made from.
+  Content::Provide("inked/given.svg", "<svg/>");
   Offscreen::Draw();
   EXPECT_FALSE(ringInk.expired()) << "a scene keeps what it measured";
+  EXPECT_FALSE(leftOutline.expired());
 
   // The next scene, with a camera of its own.
   left->Destroy();
@@ -171,6 +187,13 @@ TEST_F(Sprites, TheInkOfASceneIsLetGoByTheFirstFrameOfOneThatShowsNoneOfItsSheet
   EXPECT_TRUE(otherInk.expired()) << "what the scene did not show, but its sheet holds";
   EXPECT_FALSE(dotInk.expired()) << "what the new scene shows";
   EXPECT_EQ(ring->Ink()->DistanceAt({0, 0}), inTheRing) << "measured again as before";
+
+  EXPECT_TRUE(leftOutline.expired());
+  EXPECT_FALSE(nextOutline.expired()) << "the new scene's sheet";
+  EXPECT_EQ(Sheet::Open("inked/given.svg").Outline(), givenOutline);
+  EXPECT_EQ(Texels(other->Rasterise(1)), otherTexels) << "parsed again from the file";
+  EXPECT_EQ(Sprite::Load("inked/left#other").Art(), other);
+  EXPECT_EQ(Sprite::Load("inked/given#dot"), given);
 }
 
 }  // namespace
