@@ -133,7 +133,11 @@ TEST(Ink, IsMeasuredOnceUntilLetGoAndThenAheadAgainWhenOrdered) {
   EXPECT_EQ(art->rasters, 1);
 
   art->LetGoOfInk();
-  EXPECT_TRUE(first.expired());
+  // The thread that measured it may still be dropping the copy that it was handed.
+  for (int i = 0; !first.expired(); ++i) {
+    ASSERT_LT(i, 5000) << "the ink let go is still held";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   Artwork::MeasureInkAhead(art);
   AwaitRasters(*art, 2);
   EXPECT_NEAR(art->Ink()->DistanceAt({75, 50}), 25, 1.5f);
