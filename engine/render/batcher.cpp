@@ -363,9 +363,8 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
     if (!HasEffects(mesh) && mesh.mayStep) {
-      const auto moved =
-          OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels, target.worldToPixels,
-                        target.viewport);
+      const auto moved = OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels,
+                                       target.worldToPixels, target.viewport);
       if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
     }
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
