@@ -122,6 +122,8 @@ class DrawingBothWays {
 
 /// Fails if something that the child needs lies out of sight, unless `isWaived`: then it only looks.
 void LookAround(bool isWaived = false) {
+  if (const auto hidden = Sight::FindTheFinger(); !hidden.empty() && !isWaived)
+    throw std::runtime_error(hidden.front());
   if (Time::Frame() % Sight::kFramesApart != 0) return;
   if (const auto hidden = Sight::Find(); !hidden.empty() && !isWaived)
     throw std::runtime_error(hidden.front());

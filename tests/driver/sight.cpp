@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/physics/collider.h"
@@ -149,12 +150,12 @@ std::vector<Cover> AtTheEnds(const std::vector<Cover>& covers) {
 /// How near the walker stands to a door that it has stopped at.
 constexpr float kBeforeADoor = 0.6f;
 
-/// The hand of the hint's finger, while it shows.
-Ref<Node> ShownHand() {
+/// The hand of the hint's finger, while it shows at least that clearly.
+Ref<Node> ShownHand(float leastAlpha = 0.5f) {
   const auto hints = TutorialController::instance;
   const auto hand = hints && hints->IsPlay() ? hints->_finger->GetNode().Find("hand") : nullptr;
   const auto sprite = hand ? hand->GetComponent<SpriteRenderer>() : nullptr;
-  return sprite && sprite->color.a >= 0.5f ? hand : nullptr;
+  return sprite && sprite->IsActiveAndEnabled() && sprite->color.a >= leastAlpha ? hand : nullptr;
 }
 
 /// Whether the view rests on that door, as it rests there: the walker stands before it, the hint's finger
@@ -234,18 +235,31 @@ std::vector<Ref<SpriteRenderer>> Outlined(std::vector<Ref<SpriteRenderer>> sprit
   return sprites;
 }
 
-/// The hint's finger, while it shows, is seen whole where it presses or pauses, however briefly: a child
-/// copies what it sees it do. As it floats in and away it may pass the edge.
+/// The hint's finger is seen whole from the first frame that draws its hand to the last, coming, pressing,
+/// going along and going away: a child follows it with its eyes, and copies what it sees it do.
 void RequireTheFinger(std::vector<std::string>& hidden) {
-  const auto hand = ShownHand();
-  const auto sprites =
-      hand ? Outlined(hand->GetComponentsInChildren<SpriteRenderer>()) : decltype(Outlined({})){};
+  const auto hand = ShownHand(std::numeric_limits<float>::min());
+  if (!hand) return;
+  auto sprites = hand->GetComponentsInChildren<SpriteRenderer>();
+  std::erase_if(sprites, [](const Ref<SpriteRenderer>& sprite) {
+    return !sprite->IsActiveAndEnabled() || !sprite->IsOutlined() || sprite->color.a <= 0;
+  });
   const auto world = BoundsOf(sprites);
   if (!world) return;
   const auto& cameras = *CameraController::instance;
   const Camera& camera = hand->Layer() == "UI" ? *cameras._cameraUI : *cameras._cameraMain;
-  constexpr std::int64_t kPressFrames = Time::kFramesPerSecond / 5;
-  Require(hidden, *hand, OnScreen(camera, *world), Samples(camera, *world, sprites), {}, true, kPressFrames);
+  const auto samples = Samples(camera, *world, sprites);
+  if (samples.empty()) return;
+  const Rect view = Screen::GameViewport();
+  const auto outside = std::ranges::count_if(samples, [&](Vec2 pixel) { return !view.Contains(pixel); });
+  const float share = static_cast<float>(outside) / static_cast<float>(samples.size());
+  if (share > Sight::kMostHidden) {
+    const Rect pixels = OnScreen(camera, *world);
+    hidden.push_back(fmt::format(
+        "the hand of the hint \"{}\" lies {:.0f} % outside the view, in {:.0f}..{:.0f} x {:.0f}..{:.0f}",
+        TutorialController::instance->SettingName(), 100 * share, pixels.Left(), pixels.Right(),
+        pixels.Bottom(), pixels.Top()));
+  }
 }
 
 /// Those parts of a door that show, such as its sign.
@@ -358,6 +372,11 @@ std::vector<std::string> Sight::Find() {
     if (isMap && IsFramed(*location, camera)) RequireParts(hidden, *location, camera, {"front"}, all, true);
   }
   if (isMap) RequireTheNeighbours(hidden, all);
-  RequireTheFinger(hidden);
+  return hidden;
+}
+
+std::vector<std::string> Sight::FindTheFinger() {
+  std::vector<std::string> hidden;
+  if (GameMainClass::instance && TouchController::instance) RequireTheFinger(hidden);
   return hidden;
 }

@@ -8,8 +8,8 @@
 /// thought bubble, or beyond the edge of the view, while it can be touched and keeps its place. On the maps,
 /// whose view pans, the interface counts only at the ends of the strip, where the view can go no further;
 /// the bubble goes along with the walker, and counts wherever it stands. A map's door is seen whole where the
-/// view rests on it: at the ends, before the walker, and under the hint's finger. The finger of a hint is
-/// seen whole too, wherever it presses or pauses.
+/// view rests on it: at the ends, before the walker, and under the hint's finger. The hand of a hint's finger
+/// is seen whole within the view at every frame that draws it.
 class Sight {
  public:
   /// A share of a thing's area.
@@ -19,4 +19,7 @@ class Sight {
 
   /// What it finds hidden now, each said in a line.
   static std::vector<std::string> Find();
+  /// What it finds of the hint's hand beyond the edge now. It comes and goes within a few frames, so this is
+  /// asked at every frame.
+  static std::vector<std::string> FindTheFinger();
 };

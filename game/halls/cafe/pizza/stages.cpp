@@ -83,6 +83,9 @@ void KafePizza_StagePlate::onAnimation_HideStart() {
   _pizza->_transform->SetParent(keeper);
   _plate->SetParent(keeper);
   _panel->Hide();
+  // A child who chose while the panel was coming out has had the hint start only after choosing: it ends
+  // here, or it would point on at the panel as the panel goes.
+  TutorialController::instance->Stop(kStuffingHint, false);
 }
 
 void KafePizza_StagePlate::onDestroyed() { _panel->_uiScroll->OnScrollItem_Click.Unsubscribe(this); }

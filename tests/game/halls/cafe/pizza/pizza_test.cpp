@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/buttons/button.h"
 #include "game/framework/celebration/celebration.h"
+#include "game/framework/hints/tutorial_controller.h"
 #include "game/halls/cafe/foods_controller.h"
 #include "game/halls/cafe/pizza/pizza_game.h"
 #include "tests/support/level_test.h"
@@ -114,6 +115,21 @@ TEST_F(Pizza, AHelpingIsSixPiecesOrThreeRedPepperRingsAndAKindThatIsAllOnDropsAg
     EXPECT_GT(cheese->_zOrder, front(OnThePizza(TOMATOES)));
     EXPECT_LT(cheese->Position().z, OnThePizza(TOMATOES).front()->Position().z);
   }
+}
+
+TEST_F(Pizza, AStuffingHintThatCameAfterTheChildHadChosenGoesWithThePanel) {
+  static constexpr std::string_view kHint = "KafePizza_Stuffing";
+  RollOut();
+  // Both taps land while the panel is still coming out: the hint starts only after them.
+  child.Tap(Entry(CHEESE));
+  child.Tap(Entry(HAM));
+  ASSERT_NE(TutorialController::instance->SettingName(), kHint);
+  child.WaitUntil([] { return TutorialController::instance->SettingName() == kHint; });
+
+  child.WaitUntil([&] { return NextIsOut(); });
+  child.Tap(Next());
+  child.WaitSeconds(1);
+  EXPECT_FALSE(TutorialController::instance->IsPlay());
 }
 
 TEST_F(Pizza, ThePizzaIsBakedInTheOvenAndGoesToTheCafe) {
