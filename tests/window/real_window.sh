@@ -31,13 +31,31 @@ grep -q 'OpenGL' no-gl.log || fail "without GL the game did not say so: $(cat no
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none strace -f -qq --seccomp-bpf -e trace=connect,sendto,sendmsg -o calls.log \
   "$mall" --size 1280x720 --data-dir data >game.log 2>&1 &
 tracer=$!
-for _ in $(seq 100); do game=$(pgrep -P "$tracer" || true) && [[ -n $game ]] && break; sleep 0.05; done
+# The tracer's first children are its own, which try what the kernel lets it do and end at once: the game is the
+# child that runs the game's program.
+game=
+for _ in $(seq 100); do
+  for child in $(pgrep -P "$tracer" || true); do
+    [[ $(readlink "/proc/$child/exe" 2>/dev/null || true) == "$mall" ]] && game=$child && break 2
+  done
+  sleep 0.05
+done
 [[ -n $game ]] || fail "the game did not start"
 
 shot() { xwd -root -silent | convert xwd:- "$1"; }
 colours() { convert "$1" -format %k info:; }
 brightness() { convert "$1" -colorspace gray -format '%[fx:round(100 * mean)]' info:; }
-alive() { kill -0 "$game" 2>/dev/null || fail "the game ended by itself in ${where:-its start}"; }
+# The tracer ends as the game did, with its status or its signal, once the game's children have ended too.
+alive() {
+  kill -0 "$game" 2>/dev/null && return 0
+  game=
+  local status=0
+  for _ in $(seq 50); do kill -0 "$tracer" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$tracer" 2>/dev/null && fail "the game ended by itself in ${where:-its start}"
+  wait "$tracer" || status=$?
+  ((status > 128)) && status="signal $((status - 128))" || status="status $status"
+  fail "the game ended by itself in ${where:-its start}, with $status"
+}
 
 # The levels so far, in the order in which they started, and how many of them the walk has taken in.
 levels() { sed -n 's/^mall: info: level //p' game.log; }
