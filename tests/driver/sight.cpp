@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <ranges>
 
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "game/framework/animation/object_size.h"
+#include "game/framework/animation/paralax_item.h"
 #include "game/framework/buttons/buttons_controller.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
@@ -186,17 +188,58 @@ bool IsFramed(const Map_Location& location, const Camera& camera) {
   return EndReached() && drawn && Screen::GameViewport().Overlaps(OnScreen(camera, *drawn));
 }
 
+/// The opaque pictures that show.
+std::vector<Ref<SpriteRenderer>> Opaque() {
+  auto sprites = World::FindAll<SpriteRenderer>();
+  std::erase_if(sprites, [](const Ref<SpriteRenderer>& sprite) {
+    return !sprite->IsActiveAndEnabled() || sprite->color.a < 0.5f;
+  });
+  return sprites;
+}
+
+/// Of those, the scenery drawn in front of those pictures and over their rectangle, such as a column that a
+/// shelf goes on behind: neither the interface, nor a thing that can be touched, nor the hint's finger.
+std::vector<Ref<SpriteRenderer>> SceneryInFront(const std::vector<Ref<SpriteRenderer>>& opaque,
+                                                const std::vector<Ref<SpriteRenderer>>& pictures,
+                                                const Rect& world, const std::vector<Cover>& covers) {
+  if (pictures.empty()) return {};
+  const auto depth = [](const Ref<SpriteRenderer>& sprite) { return sprite->Position().z; };
+  const float nearest = std::ranges::min(pictures | std::views::transform(depth));
+  const auto layer = pictures.front()->GetNode().Layer();
+  std::vector<Ref<SpriteRenderer>> inFront;
+  for (const auto& sprite : opaque) {
+    const Node& node = sprite->GetNode();
+    if (depth(sprite) < nearest && sprite->Bounds().Overlaps(world) && node.Layer() == layer &&
+        !node.GetComponentInParent<TouchObject>() && !IsPartOf(node, covers) &&
+        !node.GetComponentInParent<TutorialController>())
+      inFront.push_back(sprite);
+  }
+  return inFront;
+}
+
 /// Points of the screen spread evenly over what a thing shows: the ink of its pictures, or all of its
-/// rectangle if it has none.
+/// rectangle if it has none, but for where scenery in front hides it. Scenery that meets the edge of the view
+/// goes on beyond it.
 std::vector<Vec2> Samples(const Camera& camera, const Rect& world,
-                          const std::vector<Ref<SpriteRenderer>>& ink) {
+                          const std::vector<Ref<SpriteRenderer>>& ink,
+                          const std::vector<Ref<SpriteRenderer>>& scenery = {}) {
   constexpr int kSide = 20;
+  const Rect view = Screen::GameViewport();
+  const Rect within = Rect::Between(view.Min() + Vec2{1, 1}, view.Max() - Vec2{1, 1});
   std::vector<Vec2> samples;
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
       const Vec2 point = world.At({(column + 0.5f) / kSide * 2 - 1, (row + 0.5f) / kSide * 2 - 1});
-      const auto isOn = [&](const Ref<SpriteRenderer>& sprite) { return sprite->InkDistance(point) <= 0; };
-      if (ink.empty() || std::ranges::any_of(ink, isOn)) samples.push_back(camera.WorldToScreen(point));
+      const auto isOn = [](Vec2 at) {
+        return [at](const Ref<SpriteRenderer>& sprite) { return sprite->InkDistance(at) <= 0; };
+      };
+      if (!ink.empty() && std::ranges::none_of(ink, isOn(point))) continue;
+      const Vec2 pixel = camera.WorldToScreen(point);
+      const Vec2 seenAt = within.Contains(pixel)
+                              ? point
+                              : camera.ScreenToWorld({std::clamp(pixel.x, within.Left(), within.Right()),
+                                                      std::clamp(pixel.y, within.Bottom(), within.Top())});
+      if (std::ranges::none_of(scenery, isOn(seenAt))) samples.push_back(pixel);
     }
   }
   return samples;
@@ -332,6 +375,9 @@ std::vector<std::string> Sight::Find() {
   auto covers = fixed;
   std::ranges::copy(Bubbles(), std::back_inserter(covers));
   const Rect view = Screen::GameViewport();
+  auto everything = all;
+  std::ranges::copy(Bubbles(), std::back_inserter(everything));
+  std::optional<std::vector<Ref<SpriteRenderer>>> opaque;
 
   for (const auto& object : TouchController::instance->Objects()) {
     // What a finger carries is where the child wants it. A passer-by is the maps' life, not a thing to find,
@@ -348,11 +394,20 @@ std::vector<std::string> Sight::Find() {
     const Rect pixels = OnScreen(camera, *world);
     // A floor, a wall or a map to pan: not a thing to find.
     if (pictures.empty() && (pixels.width > view.width / 2 || pixels.height > view.height / 2)) continue;
-    Require(hidden, object->GetNode(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
+    // A row that moves on for as long as the level lasts, such as a shelf of toys, carries what it holds past
+    // Back and the panel: there it never comes to rest, and is looked at all the time, but for where it goes
+    // on behind the room's scenery. Anything else that is hidden so keeps its place there, and comes and
+    // goes.
+    if (object->GetNode().GetComponentInParent<ParalaxItem>()) {
+      if (!opaque) opaque = Opaque();
+      const auto scenery = SceneryInFront(*opaque, pictures, *world, everything);
+      Require(hidden, object->GetNode(), pixels, Samples(camera, *world, pictures, scenery), covers,
+              edgesCount, 0);
+    } else {
+      Require(hidden, object->GetNode(), pixels, Samples(camera, *world, pictures), covers, edgesCount);
+    }
   }
 
-  auto everything = all;
-  std::ranges::copy(Bubbles(), std::back_inserter(everything));
   for (const auto& location : World::FindAll<Map_Location>()) {
     const auto button =
         location->_button ? location->_button->GetNode().GetComponent<TouchObject>() : nullptr;

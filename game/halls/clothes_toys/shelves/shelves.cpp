@@ -2,12 +2,13 @@
 
 #include "engine/animation/tween.h"
 #include "engine/content/registry.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/framework/audio/audio_controller.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 
-REGISTER_COMPONENT(ToysShelves_General, Toys_Department, _paralaxController, _cart, _tutorialObject,
-                   _panelWidth);
+REGISTER_COMPONENT(ToysShelves_General, Toys_Department, _paralaxController, _cart, _tutorialObject, _stage,
+                   _posts);
 
 namespace {
 
@@ -29,20 +30,55 @@ void ToysShelves_General::init_supermarket() {
   for (const auto& layer : _paralaxController->_layers) {
     layer->OnLayer_ItemGeneration.Subscribe(this, &ToysShelves_General::OnLayer_ItemGeneration);
   }
+  StandThePosts();
   _paralaxController->Init();
-  ClearThePanel();
+  StockTheShelves();
   SetTasks(kTaskCount);
 }
 
-float ToysShelves_General::PanelEdge() const { return CameraController::CameraSize().x / 2 - _panelWidth; }
+void ToysShelves_General::StandThePosts() {
+  const Vec2 view = CameraController::CameraSize();
+  const float leftWidth = _posts.front()->Bounds().width;
+  const float rightWidth = _posts.back()->Bounds().width;
+  const auto standAt = [](SpriteRenderer& post, float x) {
+    const Vec3 at = post.Position();
+    post.GetNode().SetPosition({x, at.y, at.z});
+  };
+  standAt(*_posts.front(), (leftWidth - view.x) / 2);
+  standAt(*_posts.back(), (view.x - rightWidth) / 2);
 
-void ToysShelves_General::ClearThePanel() {
-  // The shelf rests until it is set going, and what rests under the panel could not be seen. Its places there
-  // go back to the pool; those that follow come in from beyond the edge, once it moves.
+  const float left = leftWidth - view.x / 2;
+  const float right = view.x / 2 - rightWidth;
+  const Vec3 at = _stage->Position();
+  _stage->GetNode().SetPosition({(left + right) / 2, at.y, at.z});
+  _stage->GetPlugin<ObjectSize_Box>()->_boxSize = {right - left, view.y};
+  _stage->Calc();
+}
+
+float ToysShelves_General::StageEdge() const { return _stage->GetRect().Right(); }
+
+void ToysShelves_General::StockTheShelves() {
+  // The shelf rests until it is set going, and a toy that rests half behind the column is one that the child
+  // cannot make out. Its place and those after it go back to the pool, and the toys that are left are spread
+  // out to fill the shelf up to the column; once it moves, the next come out from behind the column.
   for (const auto& layer : _paralaxController->_layers) {
+    std::vector<Ref<ToysShelves_ToyPoint>> kept;
     for (const auto& item : std::vector(layer->Items())) {
       const auto point = item.As<ToysShelves_ToyPoint>();
-      if (point && point->_toy && point->_toy->GetRect().Max().x > PanelEdge()) layer->RemoveItem(item, true);
+      if (!point || !point->_toy) continue;
+      if (point->_toy->GetRect().Right() > StageEdge()) {
+        layer->RemoveItem(item, true);
+      } else {
+        kept.push_back(point);
+      }
+    }
+    if (kept.empty()) continue;
+    std::ranges::sort(kept, {}, [](const auto& point) { return point->Position().x; });
+    const float slack = StageEdge() - kept.back()->_toy->GetRect().Right();
+    const auto count = static_cast<float>(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      Node& place = kept[i]->GetNode();
+      place.SetPosition(place.Position() + Vec3{slack * static_cast<float>(i) / count, 0, 0});
     }
   }
 }
@@ -64,8 +100,8 @@ std::vector<Ref<ToysShelves_Toy>> ToysShelves_General::Toys() const {
 }
 
 std::vector<Ref<ToysShelves_Toy>> ToysShelves_General::GetToysAtScreen(int count) const {
-  // A list of toys behind the panel could never set the waiting shelf going.
-  const float right = PanelEdge();
+  // A list of toys behind the column could never set the waiting shelf going.
+  const float right = StageEdge();
   auto candidates = Toys();
   std::erase_if(candidates,
                 [right](const auto& toy) { return toy->Position().x < 0 || toy->GetRect().Max().x > right; });

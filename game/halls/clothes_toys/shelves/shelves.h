@@ -15,16 +15,23 @@ class ToysShelves_General : public Toys_Department {
 
   Ref<ParalaxController> _paralaxController;
   Ref<ToysShelves_Cart> _cart;
+  /// What shows of the aisle between the columns: there its toys are in view and can be touched.
+  Ref<ObjectSize> _stage;
+  /// The columns at the left edge and at the right, in front of the aisle: Back and the panel hang on them.
+  std::vector<Ref<SpriteRenderer>> _posts;
 
  private:
   void init_supermarket() override;
   void onSceneStart() override;
 
-  /// Where the task panel begins.
-  float PanelEdge() const;
-  /// Takes off the resting shelf the places whose toys would lie under the panel or beyond the edge.
-  void ClearThePanel();
-  /// Up to `count` different toys that stand between the middle of the view and the task panel.
+  /// Stands the columns at the edges of the view, and the stage between them.
+  void StandThePosts();
+  /// Where the stage ends on the right.
+  float StageEdge() const;
+  /// Takes off the resting shelf the places whose toys would stand partly behind the right column, and
+  /// spreads those left along the stage, so that each shelf looks full.
+  void StockTheShelves();
+  /// Up to `count` different toys that stand wholly between the middle of the view and the right column.
   std::vector<Ref<ToysShelves_Toy>> GetToysAtScreen(int count) const;
   void SetTasks(int count);
   void OnLayer_ItemGeneration(Ref<ParalaxLayer>, Ref<ParalaxItem> item);
@@ -37,6 +44,4 @@ class ToysShelves_General : public Toys_Department {
 
   /// The hint's first step.
   Ref<TutorialFinger_ObjectPoint> _tutorialObject;
-  /// How much of the view's right side the task panel covers.
-  float _panelWidth = 0;
 };

@@ -1,6 +1,8 @@
 #include "game/halls/clothes_toys/shelves/shelves.h"
 
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/framework/camera/camera_controller.h"
 #include "game/framework/hints/tutorial_controller.h"
 #include "game/mall/shopping/purchases.h"
@@ -89,32 +91,81 @@ class ToyShelvesOnScreens : public ToyShelves, public testing::WithParamInterfac
   }
 };
 
-TEST_P(ToyShelvesOnScreens, TheRestingShelfEndsBeforeThePanelAndTheRestComeFromBeyondTheEdge) {
+TEST_P(ToyShelvesOnScreens, TheRestingShelfIsFullUpToTheColumnAndTheRestComeFromBehindIt) {
   for (int visit = 0; visit < 4; ++visit) {
     // The shelf rests until a newcomer's first toy is in, and otherwise until the trolley is in.
     Enter(LEVEL_TYPE::Toys_Shelves);
     const float edge = CameraController::CameraSize().x / 2;
+    const Rect stage = level->_stage->GetRect();
     const float panelEdge = level->_panelTasks->GetComponent<ObjectSize>()->GetPosition(-1, 0).x;
-    for (const auto& toy : level->Toys()) {
-      EXPECT_GE(toy->GetRect().Min().x, -edge);
-      EXPECT_LE(toy->GetRect().Max().x, panelEdge + 0.01f);
+    EXPECT_LE(stage.Right(), panelEdge);
+    EXPECT_NEAR(level->_posts.back()->Bounds().Right(), edge, 1e-3f);
+    EXPECT_NEAR(level->_posts.front()->Bounds().Left(), -edge, 1e-3f);
+    for (const auto& layer : level->_paralaxController->_layers) {
+      std::vector<Rect> row;
+      for (const auto& item : layer->Items()) {
+        if (const auto place = item.As<ToysShelves_ToyPoint>()) row.push_back(place->_toy->GetRect());
+      }
+      if (row.empty()) continue;
+      ASSERT_GE(row.size(), 2u);
+      std::ranges::sort(row, {}, &Rect::Left);
+      EXPECT_GE(row.front().Left(), stage.Left());
+      EXPECT_LE(row.back().Right(), stage.Right() + 1e-3f);
+      // No end of the shelf is barer than the shelf between its toys.
+      float narrowest = stage.width;
+      for (std::size_t i = 1; i < row.size(); ++i)
+        narrowest = std::min(narrowest, row[i].Left() - row[i - 1].Right());
+      EXPECT_LE(stage.Right() - row.back().Right(), narrowest + 1e-3f);
     }
     std::vector<float> arrivals;
     for (const auto& layer : level->_paralaxController->_layers) {
       layer->OnLayer_ItemGeneration.Subscribe([&](Ref<ParalaxLayer>, Ref<ParalaxItem> item) {
         if (const auto place = item.As<ToysShelves_ToyPoint>())
-          arrivals.push_back(place->_toy->GetRect().Min().x);
+          arrivals.push_back(place->_toy->GetRect().Left());
       });
     }
     PlayToTheEnd(child);
     ASSERT_FALSE(arrivals.empty());
-    for (const float left : arrivals) EXPECT_GE(left, edge - 0.01f);
+    for (const float left : arrivals) EXPECT_GE(left, stage.Right() - 0.01f);
     WaitForNextLevel(child);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(FourThreeToTwentyNine, ToyShelvesOnScreens,
-                         testing::Values(std::pair{1024, 768}, std::pair{1440, 960}, std::pair{2400, 1080}));
+                         testing::Values(std::pair{1024, 768}, std::pair{1440, 960}, std::pair{1280, 720},
+                                         std::pair{2400, 1080}));
+
+TEST_P(ToyShelvesOnScreens, AToyCanBeTakenWhereItShowsAndNotBehindAColumn) {
+  ArriveAgain();
+  const Rect stage = level->_stage->GetRect();
+  const Camera& camera = *CameraController::instance->_cameraMain;
+  for (const float border : {stage.Right(), stage.Left()}) {
+    Ref<ToysShelves_Toy> toy;
+    child.WaitUntil(
+        [&] {
+          const auto toys = level->Toys();
+          const auto across = std::ranges::find_if(toys, [&](const auto& one) {
+            const Rect rect = one->GetRect();
+            return one->_touchObject->IsTouchable() && rect.Left() < border - 0.1f &&
+                   rect.Right() > border + 0.1f;
+          });
+          toy = across == toys.end() ? nullptr : *across;
+          return static_cast<bool>(toy);
+        },
+        20);
+    ASSERT_TRUE(toy);
+    const float y = toy->GetRect().Center().y;
+    // Behind the column first: the toy is still where it was found.
+    const float outwards = border == stage.Right() ? 0.05f : -0.05f;
+    for (const float beside : {outwards, -outwards}) {
+      const bool isOnTheStage = stage.Contains({border + beside, y});
+      child.PressPixel(camera.WorldToScreen({border + beside, y}));
+      EXPECT_EQ(toy->_touchObject->IsHeld(), isOnTheStage) << border + beside;
+      child.Release();
+      child.WaitUntil([&] { return toy->_touchObject->IsTouchable() || !toy; }, 5);
+    }
+  }
+}
 
 TEST_F(ToyShelves, AnUnlistedToyReturnsToItsMovingPlace) {
   ArriveAgain();
