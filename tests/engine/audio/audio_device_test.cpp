@@ -180,6 +180,9 @@ std::optional<long> Switches(const std::string& thread) {
 TEST(AudioDevice, TheSpeakersMixWhatIsPlayedAndTheirThreadsSleepWhilePaused) {
   // A sink of the window library that takes the mix as a sound card would, and plays it nowhere.
   const ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+  // The thread checker starts a thread of its own along with the first other thread: that one is not the
+  // device's.
+  std::thread([] {}).join();
   const std::set<std::string> before = Threads();
   const auto speakers = AudioDevice::Open();
   ASSERT_TRUE(speakers);
