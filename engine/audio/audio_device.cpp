@@ -261,7 +261,8 @@ class AudioDevice::Mixer {
 
   /// Decodes without the lock, so that the mix never waits for it.
   void Decode(Voice& voice) {
-    for (std::size_t room = kQueuedFrames; room > 0 && !voice.IsCancelled();) {
+    while (!voice.IsCancelled()) {
+      std::size_t room = 0;
       {
         const std::scoped_lock lock(_mutex);
         if (voice.HasEnded()) return;
