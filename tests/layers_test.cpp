@@ -19,7 +19,7 @@ auto LayerOf(std::string_view file) {
 
 bool MayInclude(const std::string& file, const std::string& header) {
   static const std::regex kEnginesOwn(
-      "^(SDL|GLES|EGL|AL/|box2d|librsvg|cairo|pango|curl|yaml-cpp|sndfile|libav).*");
+      "^(SDL|GLES|EGL|box2d|librsvg|cairo|pango|curl|yaml-cpp|sndfile|libav).*");
   if (LayerOf(header) == std::end(kLayers))
     return file.starts_with("engine/") || !std::regex_match(header, kEnginesOwn);
   if (LayerOf(header) > LayerOf(file)) return false;

@@ -191,7 +191,8 @@ start_game() {
   scale=$((${size%x*} / 1280))
   start_display "$size"
   start=${EPOCHREALTIME//[.,]/}
-  ALSOFT_DRIVERS=null "$mall" --size "$size" --data-dir data >game.log 2>&1 &
+  # The mix goes to a sink that takes it as speakers do, and plays it nowhere: the display has none.
+  SDL_AUDIODRIVER=dummy "$mall" --size "$size" --data-dir data >game.log 2>&1 &
   program=$!
   if [[ -z $quiet ]]; then first_picture "Mall $size" "$start"; fi
   wait_for_window '^Mall$'
@@ -558,7 +559,7 @@ time_starts() {
   local size=${sizes[0]} build
   for _ in $(seq "$STARTS"); do
     for build in "${builds[@]}"; do
-      ALSOFT_DRIVERS=null time_start "Mall $build" "$size" "$build" --size "$size" --data-dir data
+      SDL_AUDIODRIVER=dummy time_start "Mall $build" "$size" "$build" --size "$size" --data-dir data
     done
     # Without --nolockfile it refuses to start again so soon.
     [[ -z $tuxpaint ]] ||

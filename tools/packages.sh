@@ -7,7 +7,7 @@ play_packages=(
   libcli11-dev libspdlog-dev libyaml-cpp-dev libarchive-dev libbox2d-dev
   libsdl2-dev libx11-dev libgles-dev libegl-dev libgl1-mesa-dri librsvg2-dev libgdk-pixbuf-2.0-dev libexpat1-dev libpango1.0-dev
   fonts-sil-andika fonts-noto-core fonts-noto-cjk
-  libopenal-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
+  libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   libcurl4-openssl-dev ca-certificates zlib1g-dev nlohmann-json3-dev xdg-utils
   libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
 )

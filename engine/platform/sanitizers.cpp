@@ -34,7 +34,7 @@ extern "C" const char* __tsan_default_suppressions() {
       "race:libcairo.so\n"
       // The software GL driver's own drawing threads.
       "race:swrast_dri.so\n"
-      // The sound server's client thread, which OpenAL starts.
+      // The sound server's client thread, which the window library starts for the speakers.
       "race:libpulsecommon\n"
       // The stand-in server's threads meet in httplib's once-guarded statics. httplib calls our handlers,
       // so only the calls that it makes itself, to read, allocate or lock, go unseen, and the handlers are

@@ -16,7 +16,7 @@ place() {
 }
 # Starts the game, and waits for its menu to come out of black, with the bar slid in.
 start() {
-  ALSOFT_DRIVERS=none "$mall" --data-dir data "$@" >game.log 2>&1 &
+  SDL_AUDIODRIVER=none "$mall" --data-dir data "$@" >game.log 2>&1 &
   game=$!
   for _ in $(seq 120); do
     window=$(xdotool search --name '^Mall$' 2>/dev/null | head -1) && [[ -n $window ]] && break

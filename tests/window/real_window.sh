@@ -28,7 +28,7 @@ grep -q 'OpenGL' no-gl.log || fail "without GL the game did not say so: $(cat no
 
 # Every connection that the game opens is written down: with the shipped settings it opens none to a network.
 # The leak checker cannot work under a tracer; the runs above and the driver's check for leaks.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ALSOFT_DRIVERS=none strace -f -qq --seccomp-bpf -e trace=connect,sendto,sendmsg -o calls.log \
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=none strace -f -qq --seccomp-bpf -e trace=connect,sendto,sendmsg -o calls.log \
   "$mall" --size 1280x720 --data-dir data >game.log 2>&1 &
 tracer=$!
 # The tracer's first children are its own, which try what the kernel lets it do and end at once: the game is the
