@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 constexpr int kMinWindowSide = 120;
+/// A software rasteriser starts a thread for every processor. In a window, beyond eight each costs more in
+/// waiting and handing tiles over than it gives a frame: eight took a tenth to a sixth less of a core than
+/// fifteen for the same frames, and draw the slowest frames of the heaviest levels at 2560x1440 as soon.
+constexpr unsigned kMostRasteriserThreads = 8;
 
 [[noreturn]] void Fail(const std::string& problem) {
   throw std::runtime_error(problem + ": " + SDL_GetError());
@@ -302,6 +306,10 @@ void Window::PrepareEnvironment() {
   // The game reads no typed text, so the input method that SDL opens needs no table of composed
   // characters: reading the system's takes the display library some 10 ms of every start.
   SetForThisProgram("XCOMPOSEFILE", "/dev/null");
+  // Read once, as the GL context is made; a drawing card's driver does not read it.
+  if (const unsigned processors = std::thread::hardware_concurrency(); processors > 0) {
+    SetForThisProgram("LP_NUM_THREADS", std::to_string(std::min(processors, kMostRasteriserThreads)));
+  }
 }
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}
