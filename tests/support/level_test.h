@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/platform/screen.h"
 #include "tests/driver/scripted_child.h"
 #include "tests/support/heard.h"
 #include "tests/support/world.h"
@@ -20,4 +23,19 @@ class LevelTest : public testing::Test {
   Child child;
   Heard heard;
   Ref<Controller> level;
+};
+
+/// A fixture on a screen of the width and height that the test takes as its parameter, and at 1280x720 again
+/// after it.
+template <class Fixture>
+class OnScreens : public Fixture, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void SetUp() override {
+    Screen::Open(this->GetParam().first, this->GetParam().second);
+    Fixture::SetUp();
+  }
+  void TearDown() override {
+    Fixture::TearDown();
+    Screen::Open(1280, 720);
+  }
 };

@@ -130,17 +130,8 @@ TEST_F(FerrisWheel, BackAfterARideCelebratesAndBearsTheBarFillingMeanwhile) {
   EXPECT_EQ(Records(), 1);
 }
 
-class FerrisWheelOnScreens : public FerrisWheel, public testing::WithParamInterface<std::pair<int, int>> {
+class FerrisWheelOnScreens : public OnScreens<FerrisWheel> {
  protected:
-  void SetUp() override {
-    Screen::Open(GetParam().first, GetParam().second);
-    FerrisWheel::SetUp();
-  }
-  void TearDown() override {
-    FerrisWheel::TearDown();
-    Screen::Open(1280, 720);
-  }
-
   /// The share of the hand's ink, sampled on a grid, that lies beyond the edge of the view.
   static float HandOutside(const SpriteRenderer& hand) {
     const Rect world = hand.Bounds();

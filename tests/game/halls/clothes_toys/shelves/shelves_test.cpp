@@ -79,17 +79,7 @@ TEST_F(ToyShelves, EveryListedToyIsDifferentAndWithinReach) {
   }
 }
 
-class ToyShelvesOnScreens : public ToyShelves, public testing::WithParamInterface<std::pair<int, int>> {
- protected:
-  void SetUp() override {
-    Screen::Open(GetParam().first, GetParam().second);
-    ToyShelves::SetUp();
-  }
-  void TearDown() override {
-    ToyShelves::TearDown();
-    Screen::Open(1280, 720);
-  }
-};
+using ToyShelvesOnScreens = OnScreens<ToyShelves>;
 
 TEST_P(ToyShelvesOnScreens, TheRestingShelfIsFullUpToTheColumnAndTheRestComeFromBehindIt) {
   for (int visit = 0; visit < 4; ++visit) {
