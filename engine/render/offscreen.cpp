@@ -16,7 +16,7 @@ bool isFromTheTop = false;
 class Easel {
  public:
   Easel() {
-    if (isFromTheTop) FromTheTop();
+    if (isFromTheTop) FromTheTop(true);
   }
 
   Offscreen::Frame Draw(Painter::Mode mode, bool whole = false) {
@@ -32,7 +32,7 @@ class Easel {
     _live.StopRasterising();
   }
 
-  void FromTheTop() { _live.DrawUnderUpsideDown(); }
+  void FromTheTop(bool isFromTheTop) { _live.DrawUnderUpsideDown(isFromTheTop); }
 
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
@@ -93,9 +93,9 @@ Offscreen::Pair Offscreen::CaptureBothWays() {
   return pair;
 }
 
-void Offscreen::DrawAsAWindowFromTheTop() {
-  isFromTheTop = true;
-  if (easel) easel->FromTheTop();
+void Offscreen::DrawAsAWindowFromTheTop(bool fromTheTop) {
+  isFromTheTop = fromTheTop;
+  if (easel) easel->FromTheTop(fromTheTop);
 }
 
 void Offscreen::Save(const std::filesystem::path& file) {

@@ -89,8 +89,8 @@ void Painter::PaintIntoWindow() {
   DrawUnderUpsideDown();
 }
 
-void Painter::DrawUnderUpsideDown() {
-  _isUnderUpsideDown = true;
+void Painter::DrawUnderUpsideDown(bool isUpsideDown) {
+  _isUnderUpsideDown = isUpsideDown;
   _under.reset();
   _underDamage = {};
 }

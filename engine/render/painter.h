@@ -37,9 +37,9 @@ class Painter {
   /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
   /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
   void PaintIntoWindow();
-  /// Keeps the picture of what lies under all that moves upside down, as it is kept for a window, whose rows
-  /// run from the top.
-  void DrawUnderUpsideDown();
+  /// Keeps the picture of what lies under all that moves upside down, as it is kept for a window whose rows
+  /// run from the top, or the right way up.
+  void DrawUnderUpsideDown(bool isUpsideDown = true);
   /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
