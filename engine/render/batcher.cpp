@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "engine/platform/screen.h"
 #include "engine/render/shaders.h"
 
 namespace {
@@ -283,6 +285,7 @@ Batcher::Batcher(TextureCache& textures)
     _effects.at(features) = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
   }
   glReleaseShaderCompiler();
+  TurnOver(false);
 }
 
 void Batcher::Begin() {
@@ -329,28 +332,58 @@ void Batcher::Add(const DrawList& list, const Target& target) {
   for (const DrawList::Mesh& mesh : list.Meshes()) Append(list, mesh, target);
 }
 
-int Batcher::Draw(std::span<const PixelBox> boxes) {
+int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown) {
+  const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
+  if (calls.empty() || boxes.empty()) return 0;
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+  if (isUpsideDown) TurnOver(true);
   glEnable(GL_SCISSOR_TEST);
   int drawCalls = 0;
   for (const PixelBox& box : boxes) {
-    for (const Batch& batch : _batches) {
+    for (const Batch& batch : calls) {
       if (!batch.bounds.Overlaps(box)) continue;
       Submit(batch, box);
       ++drawCalls;
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  if (isUpsideDown) TurnOver(false);
   return drawCalls;
 }
 
-std::vector<Piece> Batcher::Pieces() const {
+void Batcher::TurnOver(bool isUpsideDown) {
+  _upsideDown = isUpsideDown ? Screen::Height() : 0;
+  for (const GlProgram* program : {&_plain, &_texels}) {
+    program->Use();
+    glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
+  }
+  for (const auto& program : _effects) {
+    program->Use();
+    glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
+  }
+}
+
+int Batcher::StillUnder() const {
+  const auto moving = std::ranges::find_if(_batches, &Batch::isMoving);
+  if (moving == _batches.end()) return 0;
+  const bool hasPictures =
+      std::any_of(_batches.begin(), moving, [](const Batch& batch) { return batch.camera >= 0; });
+  return hasPictures ? static_cast<int>(moving - _batches.begin()) : 0;
+}
+
+int Batcher::PiecesOf(int calls) const {
+  return calls < std::ssize(_batches) ? _batches[calls].firstPiece : static_cast<int>(_pieces.size());
+}
+
+std::vector<Piece> Batcher::Pieces(int apart) const {
   std::vector<Piece> pieces = _pieces;
-  for (const Batch& batch : _batches) {
+  for (std::size_t index = 0; index < _batches.size(); ++index) {
+    const Batch& batch = _batches[index];
     const auto first = pieces.begin() + batch.firstPiece;
     const auto last = first + batch.pieceCount;
     Look call;
     for (auto piece = first; piece != last; ++piece) call.Add(piece->look).Add(piece->bounds);
+    call.Add(std::cmp_less(index, apart));
     for (auto piece = first; piece != last; ++piece)
       piece->look = Look().Add(piece->look).Add(call.Hash()).Hash();
   }
@@ -479,14 +512,19 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
 }
 
 void Batcher::Submit(const Batch& batch, const PixelBox& box) {
-  const PixelBox scissor = batch.scissor.Intersection(box);
+  PixelBox scissor = batch.scissor.Intersection(box);
+  Rect viewport = batch.viewport;
+  if (_upsideDown > 0) {
+    scissor = {scissor.left, _upsideDown - scissor.top, scissor.right, _upsideDown - scissor.bottom};
+    viewport.y = static_cast<float>(_upsideDown) - viewport.y - viewport.height;
+  }
   glScissor(scissor.left, scissor.bottom, scissor.right - scissor.left, scissor.top - scissor.bottom);
   if (batch.hasEffects) {
     UseEffects(batch);
   } else {
     (batch.isNearest ? _texels : _plain).Use();
   }
-  glViewport(batch.viewport.x, batch.viewport.y, batch.viewport.width, batch.viewport.height);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   (batch.blends ? glEnable : glDisable)(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
   glBindSampler(0, batch.isNearest ? _nearest.Name() : 0);
@@ -508,10 +546,13 @@ void Batcher::UseEffects(const Batch& batch) {
                                      (isShaped ? kShaped : 0) | (region ? kMasked : 0));
   effects.Use();
   glUniform1f(effects.Uniform("saturation"), material.saturation);
+  // The shaders find their pixel from where it lies in the framebuffer.
+  const Affine worldToPixels =
+      _upsideDown > 0 ? Affine{{1, 0}, {0, -1}, {0, static_cast<float>(_upsideDown)}} * batch.worldToPixels
+                      : batch.worldToPixels;
   if (isShaped) {
     const Rect& shape = batch.effect->shape;
-    const Affine toPixels =
-        batch.worldToPixels * batch.effect->shapeToWorld * Affine{.origin = shape.Center()};
+    const Affine toPixels = worldToPixels * batch.effect->shapeToWorld * Affine{.origin = shape.Center()};
     const float radius = material.cornerRadius;
     const Color outline = Premultiplied(material.outlineColor);
     SetInverse(effects.Uniform("pixelToShape"), toPixels);
@@ -526,7 +567,7 @@ void Batcher::UseEffects(const Batch& batch) {
   if (region) {
     const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
     const Affine unitToUv = ArtToUv(*mask->art, region->uv) * unitToSource;
-    SetInverse(effects.Uniform("pixelToMask"), batch.worldToPixels * mask->sourceToWorld * unitToSource);
+    SetInverse(effects.Uniform("pixelToMask"), worldToPixels * mask->sourceToWorld * unitToSource);
     glUniform4f(effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
                 unitToUv.yAxis.y);
     glUniform1i(effects.Uniform("mask"), kMaskUnit);

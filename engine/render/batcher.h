@@ -28,11 +28,19 @@ class Batcher {
   void Fill(const Rect& pixels, const Color& color);
   /// Adds what a camera shows, over what came before.
   void Add(const DrawList& list, const Target& target);
+  /// The draw calls before the first of those that move: what they draw lies under all that moves. None
+  /// where nothing moves, or where they are only fills.
+  int StillUnder() const;
   /// What the frame draws, back to front. A piece looks as all of its draw call does: a software rasteriser
   /// chooses how it draws a call by all that is in it, so that a piece may come out otherwise beside others.
-  std::vector<Piece> Pieces() const;
-  /// Draws these pixels of the frame, and returns the number of draw calls.
-  int Draw(std::span<const PixelBox> boxes);
+  /// The pieces of the first `apart` calls, drawn into a picture of their own, look otherwise.
+  std::vector<Piece> Pieces(int apart = 0) const;
+  /// Of the pieces, those of the first so many calls.
+  int PiecesOf(int calls) const;
+  int Calls() const { return static_cast<int>(_batches.size()); }
+  /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
+  /// upside down; returns the number of draw calls.
+  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
 
  private:
   struct Vertex {
@@ -75,6 +83,10 @@ class Batcher {
   void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices);
   void Submit(const Batch& batch, const PixelBox& box);
   void UseEffects(const Batch& batch);
+  /// Every program draws upside down, or the right way up.
+  void TurnOver(bool isUpsideDown);
+  /// The framebuffer's height while the frame is drawn upside down, else 0.
+  int _upsideDown = 0;
   /// `features` are the bits of `Feature` in `batcher.cpp`.
   const GlProgram& Effects(int features);
 

@@ -10,8 +10,15 @@
 namespace {
 
 /// A framebuffer that follows the screen's size, and what draws into it.
+/// Whether the easel draws as a window whose rows run from the top.
+bool isFromTheTop = false;
+
 class Easel {
  public:
+  Easel() {
+    if (isFromTheTop) FromTheTop(true);
+  }
+
   Offscreen::Frame Draw(Painter::Mode mode, bool whole = false) {
     Painter& painter = mode == Painter::Mode::Still ? _still : _live;
     const int waited = painter.TextureWaits();
@@ -25,6 +32,8 @@ class Easel {
     _live.StopRasterising();
   }
 
+  void FromTheTop(bool isFromTheTop) { _live.DrawUnderUpsideDown(isFromTheTop); }
+
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
     _live.PaintAgainWhole();
@@ -37,14 +46,15 @@ class Easel {
   Painter _live{Painter::Mode::RealTime};
 };
 
+Easel* easel = nullptr;
+
 Easel& TheEasel() {
   // Never destroyed: by then the driver's own exit handlers have run. Its raster workers are stopped before
   // the libraries that they use are taken down.
-  static Easel* const easel = [] {
-    auto* made = new Easel;
+  if (!easel) {
+    easel = new Easel;
     std::atexit([] { TheEasel().StopRasterising(); });
-    return made;
-  }();
+  }
   return *easel;
 }
 
@@ -81,6 +91,11 @@ Offscreen::Pair Offscreen::CaptureBothWays() {
   TheEasel().DrawAgainWhole();
   pair.whole = ReadBack();
   return pair;
+}
+
+void Offscreen::DrawAsAWindowFromTheTop(bool fromTheTop) {
+  isFromTheTop = fromTheTop;
+  if (easel) easel->FromTheTop(fromTheTop);
 }
 
 void Offscreen::Save(const std::filesystem::path& file) {

@@ -38,6 +38,9 @@ struct Pair {
   Bitmap whole;
 };
 Pair CaptureBothWays();
+/// From now on, draws as a window whose rows run from the top does, which keeps what lies under all that
+/// moves upside down; or as one whose rows run from the bottom.
+void DrawAsAWindowFromTheTop(bool isFromTheTop = true);
 /// Draws into a PNG file, making its folder if need be. Throws if it cannot be written.
 void Save(const std::filesystem::path& file);
 

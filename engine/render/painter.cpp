@@ -16,6 +16,10 @@ constexpr Color kBarColor = Color::Hex(0x3b2530);
 /// In pixels a frame, the slowest motion that is drawn on whole pixels: slower, a step of a whole pixel now
 /// and then would show.
 constexpr float kLeastStep = 1;
+/// What lies under all that moves is drawn apart: the calls under the first to move in any of so many frames,
+/// so that what takes turns to move does not move them to and fro between the two pictures.
+constexpr std::size_t kUnderFrames = 30;
+constexpr std::size_t kFramesToBegin = 10;
 
 Rect WholePixels(const Rect& rect) {
   return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
@@ -69,11 +73,26 @@ bool Painter::PrepareKept() {
   return std::exchange(_windowSize, Screen::Size()) != Screen::Size();
 }
 
+void Painter::BindKept() const {
+  if (_isIntoWindow) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  } else {
+    _picture->Bind();
+  }
+}
+
 float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit); }
 
 void Painter::PaintIntoWindow() {
   _isIntoWindow = true;
   _picture.reset();
+  DrawUnderUpsideDown();
+}
+
+void Painter::DrawUnderUpsideDown(bool isUpsideDown) {
+  _isUnderUpsideDown = isUpsideDown;
+  _under.reset();
+  _underDamage = {};
 }
 
 Painter::Frame Painter::Paint(bool whole) {
@@ -110,17 +129,73 @@ Painter::Frame Painter::Paint(bool whole) {
 
   const bool isNew = PrepareKept();
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-  _changed = _damage.Update(_batcher.Pieces(), screen, isNew || whole || _mode == Mode::Still);
-  Frame frame{.drawCalls = _batcher.Draw(_changed)};
+  ChooseStillUnder();
+  const std::vector<Piece> pieces = _batcher.Pieces(_stillUnder);
+  Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
+  _changed = _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still);
+  if (_under) CopyUnder(*_under, _changed, _isUnderUpsideDown);
+  frame.drawCalls += _batcher.Draw(_changed, _stillUnder);
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
   return frame;
 }
 
-void Painter::PaintAgainWhole() {
-  Prepare(_check);
+void Painter::ChooseStillUnder() {
+  const int stillUnder = _mode == Mode::RealTime ? _batcher.StillUnder() : 0;
+  _stillUnderBefore.push_back(stillUnder);
+  if (_stillUnderBefore.size() > kUnderFrames) _stillUnderBefore.erase(_stillUnderBefore.begin());
+  const auto moved = [](int calls) { return calls > 0; };
+  // Begun once something has moved in every one of a few frames, and let go once nothing has moved for a
+  // while: what stops and starts again does not turn the whole picture over between the two ways.
+  const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), kFramesToBegin));
+  const bool isKept = _stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
+                                      : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved);
+  _stillUnder = 0;
+  if (!isKept) return;
+  for (const int calls : _stillUnderBefore) {
+    if (calls > 0) _stillUnder = _stillUnder > 0 ? std::min(_stillUnder, calls) : calls;
+  }
+  _stillUnder = std::min(_stillUnder, _batcher.Calls());
+}
+
+int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
+  if (_stillUnder == 0) {
+    _under.reset();
+    _underDamage = {};
+    return 0;
+  }
+  const bool isNew = Prepare(_under);
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-  _batcher.Draw(std::span(&screen, 1));
+  const std::vector<PixelBox> changed =
+      _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole);
+  const int drawCalls = _batcher.Draw(changed, 0, _stillUnder, _isUnderUpsideDown);
+  BindKept();
+  return drawCalls;
+}
+
+void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes, bool isUpsideDown) {
+  GLint kept = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &kept);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
+  const int height = static_cast<int>(under.Size().y);
+  for (const PixelBox& box : boxes) {
+    const int bottom = isUpsideDown ? height - box.bottom : box.bottom;
+    const int top = isUpsideDown ? height - box.top : box.top;
+    glBlitFramebuffer(box.left, bottom, box.right, top, box.left, box.bottom, box.right, box.top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
+}
+
+void Painter::PaintAgainWhole() {
+  const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
+  if (_stillUnder > 0) {
+    Prepare(_checkUnder);
+    _batcher.Draw(std::span(&screen, 1), 0, _stillUnder, _isUnderUpsideDown);
+  }
+  Prepare(_check);
+  if (_stillUnder > 0) CopyUnder(*_checkUnder, std::span(&screen, 1), _isUnderUpsideDown);
+  _batcher.Draw(std::span(&screen, 1), _stillUnder);
 }
 
 void Painter::Show() const {

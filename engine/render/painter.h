@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,9 @@ class Painter {
   /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
   /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
   void PaintIntoWindow();
+  /// Keeps the picture of what lies under all that moves upside down, as it is kept for a window whose rows
+  /// run from the top, or the right way up.
+  void DrawUnderUpsideDown(bool isUpsideDown = true);
   /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
@@ -84,6 +88,13 @@ class Painter {
   static bool Prepare(std::optional<Picture>& picture);
   /// Binds the kept picture; returns whether the screen's size has changed since the last frame.
   bool PrepareKept();
+  void BindKept() const;
+  void ChooseStillUnder();
+  /// Brings the picture of what lies under all that moves up to date, in its own framebuffer; returns the
+  /// number of draw calls.
+  int PaintUnder(std::span<const Piece> pieces, bool whole);
+  /// Copies these pixels of a picture into the framebuffer that is bound, where the frame is drawn.
+  static void CopyUnder(const Picture& under, std::span<const PixelBox> boxes, bool isUpsideDown);
 
   Mode _mode;
   TextureCache _textures;
@@ -91,6 +102,17 @@ class Painter {
   DrawList _list;
   Damage _damage;
   std::optional<Picture> _picture, _check;
+  /// What lies under all that moves is drawn apart into a picture of its own, while something moves, and
+  /// copied into the frame where it changes: so where it takes no fast way through the frame's tiles, among
+  /// what moves, it is not drawn again. For the window it is drawn upside down: a window's framebuffer keeps
+  /// its rows from the top, and the rasteriser copies rows in the same order as memory is copied, but turns
+  /// a picture over pixel by pixel.
+  std::optional<Picture> _under, _checkUnder;
+  Damage _underDamage;
+  /// The draw calls drawn into it in this frame, and in each frame before, those before the first that moved.
+  int _stillUnder = 0;
+  std::vector<int> _stillUnderBefore;
+  bool _isUnderUpsideDown = false;
   bool _isIntoWindow = false;
   /// Of the window's framebuffer, when the picture was last drawn into it.
   Vec2 _windowSize;

@@ -3,14 +3,16 @@
 /// The colour comes before the texture coordinates, so that the two get slots of their own: packed into one
 /// slot, they are read wrongly by the software rasteriser's fast path for upright rectangles, which then
 /// draws wrong colours.
+/// `turn` is -1 where the frame is drawn upside down.
 inline constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
+uniform float turn;
 out vec4 color;
 out vec2 uv;
 void main() {
-  gl_Position = vec4(position, 0.0, 1.0);
+  gl_Position = vec4(position.x, position.y * turn, 0.0, 1.0);
   uv = vertexUv;
   color = vertexColor;
 })";

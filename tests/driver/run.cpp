@@ -85,7 +85,10 @@ class DrawingBothWays {
   static constexpr int kDrawnApart = 3;
   static constexpr int kFramesApart = 15;
 
-  explicit DrawingBothWays(const RunOptions& options) : _options(options) {}
+  /// As the window on a software rasteriser draws.
+  explicit DrawingBothWays(const RunOptions& options) : _options(options) {
+    if (_options.bothWays) Offscreen::DrawAsAWindowFromTheTop();
+  }
 
   void AfterStep(std::string_view level, bool isFirstOfPlay) {
     if (!_options.bothWays) return;

@@ -546,6 +546,53 @@ TEST_F(KeptPicture, WhatMovesOnIsDrawnInACallApartFromWhatStandsStill) {
   EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 1, 2, 0})) << "tiles drawn a frame";
 }
 
+// Once something has moved in a few frames one after the other, what lies under all that moves is drawn into
+// a picture of its own and copied into the frame where that changes: a frame draws only what moves. The
+// picture may be kept upside down, as for a window whose rows run from the top: the frame is the same, but
+// for the rounding of filtered pictures turned over.
+TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      hole:
+        at: [1, 0.4]
+        scale: 4
+        SpriteMask: disc
+        children:
+          masked: {Sprite: {sprite: square, color: "#ff0000"}}
+      panel: {at: [0.2, -0.6], Sprite: {sprite: square, size: [0.6, 0.4], material: {cornerRadius: 40}}}
+      turned: {at: [-1, -0.5], angle: 20, Sprite: {sprite: swatches#framed, size: 0.5}})");
+  const auto mover = Spawn("{at: [-1, 0.5, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
+  Settle();
+  for (const bool isFromTheTop : {false, true}) {
+    Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
+    std::vector<int> calls;
+    for (int frame = 0; frame < 15; ++frame) {
+      mover->SetX(mover->Position().x + 0.0037f);
+      StepFrames();
+      calls.push_back(ExpectWholePicture(isFromTheTop ? "from the top" : "from the bottom").drawCalls);
+    }
+    EXPECT_GT(calls.front(), 1) << "what lies under it is drawn with it at first";
+    EXPECT_EQ(calls.back(), 1) << "then only what moves";
+  }
+  StepFrames();
+  const Bitmap fromTheTop = Offscreen::CaptureBothWays().whole;
+  Offscreen::DrawAsAWindowFromTheTop(false);
+  const Bitmap fromTheBottom = Offscreen::CaptureBothWays().whole;
+  int rounded = 0;
+  int most = 0;
+  for (std::size_t i = 0; i < fromTheTop.pixels.size(); ++i) {
+    const Pixel a = fromTheTop.pixels[i];
+    const Pixel b = fromTheBottom.pixels[i];
+    const int by =
+        std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    rounded += by > 0 ? 1 : 0;
+    most = std::max(most, by);
+  }
+  EXPECT_LE(most, 2) << "a picture kept upside down is the same picture";
+  EXPECT_LT(rounded, static_cast<int>(fromTheTop.pixels.size()) / 100);
+}
+
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);
