@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -75,6 +76,17 @@ SDL_GLContext CreateContext(SDL_Window* window) {
   if (!context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(1);
   return context;
+}
+
+/// Whether the bus library could find or start a session bus: by its address, by its socket in the user's
+/// runtime folder, or through the program that starts one for the display (which the library looks for in
+/// its own folder before the PATH).
+bool HasSessionBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+  std::error_code error;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && exists(std::filesystem::path(runtime) / "bus", error)) return true;
+  return FindProgram("dbus-launch") || std::filesystem::exists("/usr/bin/dbus-launch", error);
 }
 
 /// Whether the current context draws on the processor.
@@ -306,6 +318,11 @@ void Window::PrepareEnvironment() {
   // The game reads no typed text, so the input method that SDL opens needs no table of composed
   // characters: reading the system's takes the display library some 10 ms of every start.
   SetForThisProgram("XCOMPOSEFILE", "/dev/null");
+  // SDL's video asks for the session bus first. Where none is named or listening, the bus library forks the
+  // game to run the program that would start one for the display, and waits for the child: a few
+  // milliseconds before the window, spent in vain where that program is not installed. There it is told at
+  // once that there is no bus.
+  if (!HasSessionBus()) SetForThisProgram("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   // Read once, as the GL context is made; a drawing card's driver does not read it.
   if (const unsigned processors = std::thread::hardware_concurrency(); processors > 0) {
     SetForThisProgram("LP_NUM_THREADS", std::to_string(std::min(processors, kMostRasteriserThreads)));

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "tests/support/fake_programs.h"
 #include "tests/support/scoped_environment.h"
+#include "tests/support/temporary_folder.h"
 
 TEST(Window, DrawsOnAProcessorWithAThreadForEachOfAFewProcessorsUnlessTheUserSaysOtherwise) {
   // Whatever the variable held before the test, it holds again after it.
@@ -20,4 +24,36 @@ TEST(Window, DrawsOnAProcessorWithAThreadForEachOfAFewProcessorsUnlessTheUserSay
   const char* chosen = std::getenv("LP_NUM_THREADS");
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(chosen, std::to_string(std::min(std::thread::hardware_concurrency(), 8U)));
+}
+
+TEST(Window, TellsTheBusLibraryThatThereIsNoSessionBusOnlyWhereItCouldNeitherFindNorStartOne) {
+  if (std::filesystem::exists("/usr/bin/dbus-launch")) GTEST_SKIP() << "this system can start a session bus";
+  const FakePrograms programs;
+  const TemporaryFolder runtime;
+  const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.Path());
+  const ScopedEnvironment address("DBUS_SESSION_BUS_ADDRESS", "");
+  struct Case {
+    const char* what;
+    const char* given;
+    bool hasSocket;
+    bool hasLauncher;
+    const char* expected;
+  };
+  // The launcher stays on the PATH once it is there, so it comes last.
+  for (const Case& test : {
+           Case{"the user's address", "unix:path=/tmp/their-bus", false, false, "unix:path=/tmp/their-bus"},
+           Case{"nothing to find or start", nullptr, false, false, "disabled:"},
+           Case{"a bus in the runtime folder", nullptr, true, false, nullptr},
+           Case{"a program that starts one", nullptr, false, true, nullptr},
+       }) {
+    SCOPED_TRACE(test.what);
+    test.given ? setenv("DBUS_SESSION_BUS_ADDRESS", test.given, 1) : unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (test.hasSocket) runtime.Write("bus", "");
+    if (test.hasLauncher) programs.Add("dbus-launch");
+    Window::PrepareEnvironment();
+    const char* chosen = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(chosen ? std::optional<std::string>(chosen) : std::nullopt,
+              test.expected ? std::optional<std::string>(test.expected) : std::nullopt);
+    std::filesystem::remove(runtime.Path() / "bus");
+  }
 }
