@@ -20,6 +20,8 @@ constexpr float kLeastStep = 1;
 /// so that what takes turns to move does not move them to and fro between the two pictures.
 constexpr std::size_t kUnderFrames = 30;
 constexpr std::size_t kFramesToBegin = 10;
+/// A new scene's textures are made, and those of the scene before let go, in its first seconds.
+constexpr int kFramesToSettle = 4 * 60;
 
 Rect WholePixels(const Rect& rect) {
   return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
@@ -111,6 +113,7 @@ Painter::Frame Painter::Paint(bool whole) {
   _batcher.Begin();
   // The scene that was left would otherwise hold its textures while the new one's are made, and the ink that
   // touch measured on its drawings and its sheets' outlines for as long as the program runs.
+  _framesOfScene = isNewView ? 0 : _framesOfScene + 1;
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
       for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
@@ -148,8 +151,12 @@ void Painter::ChooseStillUnder() {
   // Begun once something has moved in every one of a few frames, and let go once nothing has moved for a
   // while: what stops and starts again does not turn the whole picture over between the two ways.
   const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), kFramesToBegin));
-  const bool isKept = _stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
-                                      : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved);
+  // Nor while a new scene's pictures are made: the scene left holds its textures until then, and so does
+  // the memory that it took.
+  const bool isKept =
+      _framesOfScene >= kFramesToSettle &&
+      (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
+                       : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved));
   _stillUnder = 0;
   if (!isKept) return;
   for (const int calls : _stillUnderBefore) {

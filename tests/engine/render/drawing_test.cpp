@@ -546,8 +546,9 @@ TEST_F(KeptPicture, WhatMovesOnIsDrawnInACallApartFromWhatStandsStill) {
   EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 1, 2, 0})) << "tiles drawn a frame";
 }
 
-// Once something has moved in a few frames one after the other, what lies under all that moves is drawn into
-// a picture of its own and copied into the frame where that changes: a frame draws only what moves. The
+// Once something has moved in a few frames one after the other, and a new scene's first seconds have passed,
+// what lies under all that moves is drawn into a picture of its own and copied into the frame where that
+// changes: a frame draws only what moves. The
 // picture may be kept upside down, as for a window whose rows run from the top: the frame is the same, but
 // for the rounding of filtered pictures turned over.
 TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
@@ -564,14 +565,20 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
       turned: {at: [-1, -0.5], angle: 20, Sprite: {sprite: swatches#framed, size: 0.5}})");
   const auto mover = Spawn("{at: [-1, 0.5, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
   Settle();
-  for (const bool isFromTheTop : {false, true}) {
-    Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
+  const auto move = [&](std::string_view how) {
     std::vector<int> calls;
     for (int frame = 0; frame < 15; ++frame) {
       mover->SetX(mover->Position().x + 0.0037f);
       StepFrames();
-      calls.push_back(ExpectWholePicture(isFromTheTop ? "from the top" : "from the bottom").drawCalls);
+      calls.push_back(ExpectWholePicture(how).drawCalls);
     }
+    return calls;
+  };
+  EXPECT_GT(move("as the scene begins").back(), 1) << "not begun while a new scene's pictures are made";
+  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  for (const bool isFromTheTop : {false, true}) {
+    Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
+    const std::vector<int> calls = move(isFromTheTop ? "from the top" : "from the bottom");
     EXPECT_GT(calls.front(), 1) << "what lies under it is drawn with it at first";
     EXPECT_EQ(calls.back(), 1) << "then only what moves";
   }
