@@ -37,7 +37,8 @@ std::optional<std::string> ReadProvided(const std::string& name) {
 }  // namespace
 
 const fs::path& Folder() {
-  static const fs::path folder = FindFolder();
+  // Never destroyed: a raster worker that outlives the statics made after it reads sheets again from here.
+  static const auto& folder = *new fs::path(FindFolder());
   return folder;
 }
 

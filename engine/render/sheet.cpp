@@ -122,7 +122,9 @@ float GivenUsualScale(const SvgOutline& outline) {
 }
 
 std::map<std::string, Sheet>& OpenSheets() {
-  static std::map<std::string, Sheet> sheets;
+  // Never destroyed: a drawing refers to its sheet, and a raster worker that outlives the statics made after
+  // it, such as one of an offscreen easel stopped at exit, may still be rasterising one.
+  static auto& sheets = *new std::map<std::string, Sheet>;
   return sheets;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -119,6 +120,29 @@ void AwaitRasters(const HalfInked& art, int count) {
     ASSERT_LT(i, 5000) << "the ink ordered ahead was never measured";
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+}
+
+/// Begins drawing before any sheet is opened, then leaves slow drawings of one to the raster workers, more
+/// than they can finish before the program has ended.
+[[noreturn]] void EndWhileSlowDrawingsAreRasterised() {
+  Offscreen::DrawAsWindow();
+  constexpr int kDrawings = 48;
+  std::string sheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <filter id="soft"><feGaussianBlur stdDeviation="30"/></filter>)svg";
+  for (int drawing = 0; drawing < kDrawings; ++drawing)
+    sheet +=
+        fmt::format(R"svg(<g id="d{}" filter="url(#soft)"><circle r="{}"/></g>)svg", drawing, 100 + drawing);
+  Content::Provide("ending/slow.svg", sheet + "</svg>");
+  for (int drawing = 0; drawing < kDrawings; ++drawing)
+    Spawn(fmt::format("Sprite: {{sprite: ending/slow#d{}, size: 2}}", drawing));
+  Offscreen::DrawAsWindow();
+  std::exit(0);
+}
+
+TEST_F(Sprites, AreStillRasterisedSafelyAsTheProgramEndsAfterDrawingBeganBeforeTheirSheetsWereOpened) {
+  // In a program of its own, started afresh, so that no sheet was opened before.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(EndWhileSlowDrawingsAreRasterised(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Ink, IsMeasuredOnceUntilLetGoAndThenAheadAgainWhenOrdered) {
