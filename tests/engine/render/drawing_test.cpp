@@ -555,12 +555,8 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
   Spawn(R"(
     children:
       back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
-      hole:
-        at: [1, 0.4]
-        scale: 4
-        SpriteMask: disc
-        children:
-          masked: {Sprite: {sprite: square, color: "#ff0000"}}
+      hole: {at: [1, 0.4], scale: 4, SpriteMask: disc,
+             children: {masked: {Sprite: {sprite: square, color: "#ff0000"}}}}
       panel: {at: [0.2, -0.6], Sprite: {sprite: square, size: [0.6, 0.4], material: {cornerRadius: 40}}}
       turned: {at: [-1, -0.5], angle: 20, Sprite: {sprite: swatches#framed, size: 0.5}})");
   const auto mover = Spawn("{at: [-1, 0.5, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
