@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,6 +14,10 @@
 #include "engine/render/shaders.h"
 
 namespace {
+
+/// What moves on top is drawn alone over the picture of what lies under it where it reaches over more than so
+/// many times what moves beneath it: confetti and balloons over a level whose things stir here and there.
+constexpr long kTopOverBeneath = 2;
 
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
@@ -366,6 +371,17 @@ void Batcher::TurnOver(bool isUpsideDown) {
 int Batcher::StillUnder() const {
   const auto moving = std::ranges::find_if(_batches, &Batch::isMoving);
   if (moving == _batches.end()) return 0;
+  // What moves above the last call at rest, where it reaches over more than twice what moves beneath it.
+  const auto top = std::ranges::find_if_not(std::views::reverse(_batches), &Batch::isMoving).base();
+  if (top > moving && top != _batches.end()) {
+    const auto reach = [](auto first, auto last) {
+      long pixels = 0;
+      for (auto batch = first; batch != last; ++batch) pixels += batch->isMoving ? batch->bounds.Area() : 0;
+      return pixels;
+    };
+    if (reach(top, _batches.end()) > kTopOverBeneath * reach(moving, top))
+      return static_cast<int>(top - _batches.begin());
+  }
   const bool hasPictures =
       std::any_of(_batches.begin(), moving, [](const Batch& batch) { return batch.camera >= 0; });
   return hasPictures ? static_cast<int>(moving - _batches.begin()) : 0;

@@ -29,7 +29,9 @@ class Batcher {
   /// Adds what a camera shows, over what came before.
   void Add(const DrawList& list, const Target& target);
   /// The draw calls before the first of those that move: what they draw lies under all that moves. None
-  /// where nothing moves, or where they are only fills.
+  /// where nothing moves, or where they are only fills. Where all the calls above the last at rest move, and
+  /// reach over much more than what moves beneath them, those beneath them, moving or not: what they draw
+  /// changes in fewer pixels than what is drawn over it.
   int StillUnder() const;
   /// What the frame draws, back to front. A piece looks as all of its draw call does: a software rasteriser
   /// chooses how it draws a call by all that is in it, so that a piece may come out otherwise beside others.

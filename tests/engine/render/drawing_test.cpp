@@ -596,6 +596,30 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
   EXPECT_LT(rounded, static_cast<int>(fromTheTop.pixels.size()) / 100);
 }
 
+// Where what moves on top reaches over much more than what moves beneath it, as confetti and balloons over a
+// level, all beneath it goes into the picture under it, moving or not: the frame draws only the top over
+// what it covers, and the picture under is drawn again where what moves in it changes.
+TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      shelf: {at: [0.5, 0, -1], Sprite: {sprite: swatches#framed, size: 0.8}})");
+  const auto beneath = Spawn("{at: [-1.2, -0.6, 0.5], Sprite: {sprite: disc, size: 0.2, color: '#0000ff'}}");
+  const auto top = Spawn("{at: [0.3, 0, -2], Sprite: {sprite: square, size: 1.2, color: '#00ff0080'}}");
+  Settle();
+  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  const auto step = [&](bool isBeneathMoving, std::string_view how) {
+    if (isBeneathMoving) beneath->SetX(beneath->Position().x + 0.0037f);
+    top->SetX(top->Position().x + 0.0037f);
+    StepFrames();
+    return ExpectWholePicture(how).drawCalls;
+  };
+  for (int frame = 0; frame < 45; ++frame) step(true, "both moving");
+  std::vector<int> calls;
+  for (int frame = 0; frame < 10; ++frame) calls.push_back(step(false, "the top alone moving"));
+  EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
+}
+
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);
