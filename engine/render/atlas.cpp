@@ -106,7 +106,7 @@ int Atlas::Page::Used() const {
   return used;
 }
 
-Atlas::Region Atlas::Add(const Raster& raster) {
+Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink) {
   const int width = raster.FramedWidth();
   const int height = raster.FramedHeight();
   const auto shelf = ShelfFor(width, height);
@@ -121,7 +121,8 @@ Atlas::Region Atlas::Add(const Raster& raster) {
            raster.Height() * v},
           {static_cast<float>(page.width), static_cast<float>(page.height)},
           ++lastSerial,
-          std::make_shared<Place>(shelf, left, width, height)};
+          std::make_shared<Place>(shelf, left, width, height),
+          ink};
 }
 
 Raster Atlas::Read(const Region& region) const {
@@ -207,7 +208,8 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
       {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
       region.texels,
       ++lastSerial,
-      std::make_shared<Place>(shelf, left, from.width, from.height)};
+      std::make_shared<Place>(shelf, left, from.width, from.height),
+      region.ink};
 }
 
 std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/ink_cells.h"
 
 class Raster;
 
@@ -24,9 +25,11 @@ class Atlas {
     /// Different for every raster that the atlas has taken, even where one takes the place of another.
     std::uint64_t serial = 0;
     std::shared_ptr<const void> lease;
+    /// Where the raster has ink, if that is known.
+    InkCells ink;
   };
 
-  Region Add(const Raster& raster);
+  Region Add(const Raster& raster, const InkCells& ink = {});
   /// The raster that the region holds, its frame included, read back from its page.
   Raster Read(const Region& region) const;
   /// Chooses the page that is least full, if less than half of it is used and the others have room for that

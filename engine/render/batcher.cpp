@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/platform/screen.h"
+#include "engine/render/ink_cells.h"
 #include "engine/render/shaders.h"
 
 namespace {
@@ -203,6 +204,208 @@ std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads,
     for (auto& vertex : quad) vertex.position = vertex.position + worldShift;
   }
   return moved;
+}
+
+/// Whether the transform keeps what is upright upright, exactly: each coordinate of a point it maps depends
+/// on one of the point's own alone.
+bool KeepsUpright(const Affine& transform) {
+  return (transform.xAxis.y == 0 && transform.yAxis.x == 0) ||
+         (transform.xAxis.x == 0 && transform.yAxis.y == 0);
+}
+
+/// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangle
+/// around all of its ink.
+constexpr int kMostInkedParts = 12;
+/// Each part costs the rasteriser two triangles more, about as much as shading so many pixels: a quad that
+/// its clear cells would spare less is drawn whole.
+constexpr float kPixelsPerPart = 256;
+/// How far a sample may lie beyond the raster's edge, in texels, and still read only its frame.
+constexpr float kFrameReach = 0.25f;
+
+/// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
+/// sample anywhere else is 0 and leaves its pixel as it was. A part reaches the quad's own edges exactly
+/// where the quad does, so that the pixels along them are the same. Where the quad stands upright on the
+/// screen, each run of inked cells of a row is a part, rows with the same runs merged: their edges are all on
+/// the same rows and columns of the screen, and no pixel along them is drawn twice or missed. Turned, the
+/// runs are cut where those of other rows begin and end, so that parts that touch share whole edges. None
+/// where no sample finds ink; the quad itself where that cannot be told, or where it would spare too little.
+void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
+              std::vector<DrawList::Quad>& parts) {
+  const auto whole = [&] { parts.push_back(quad); };
+  // The art's rectangle that the quad shows, and which of its corners is at which end of each axis.
+  float lowX = quad[0].source.x;
+  float highX = lowX;
+  float lowY = quad[0].source.y;
+  float highY = lowY;
+  for (const auto& vertex : quad) {
+    lowX = std::min(lowX, vertex.source.x);
+    highX = std::max(highX, vertex.source.x);
+    lowY = std::min(lowY, vertex.source.y);
+    highY = std::max(highY, vertex.source.y);
+  }
+  if (!ink.IsKnown() || !(lowX < highX) || !(lowY < highY)) return whole();
+  /// Of each corner, whether it is at the high end of x and of y.
+  std::array<std::pair<bool, bool>, 4> ends{};
+  /// By their ends: low x and low y, high x, high y, both high.
+  std::array<const DrawList::Vertex*, 4> corners{};
+  const Color& color = quad[0].color;
+  for (std::size_t i = 0; i < quad.size(); ++i) {
+    const DrawList::Vertex& vertex = quad[i];
+    const bool isHighX = vertex.source.x == highX;
+    const bool isHighY = vertex.source.y == highY;
+    const std::size_t index = (isHighX ? 1 : 0) + (isHighY ? 2 : 0);
+    if ((!isHighX && vertex.source.x != lowX) || (!isHighY && vertex.source.y != lowY) || corners[index])
+      return whole();
+    if (vertex.color.r != color.r || vertex.color.g != color.g || vertex.color.b != color.b ||
+        vertex.color.a != color.a) {
+      return whole();
+    }
+    corners[index] = &vertex;
+    ends[i] = {isHighX, isHighY};
+  }
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const auto& [x, y] = ends[i];
+    const auto& [nextX, nextY] = ends[(i + 1) % ends.size()];
+    if ((x != nextX) == (y != nextY)) return whole();
+  }
+  const Vec2 p00 = corners[0]->position;
+  const Vec2 p10 = corners[1]->position;
+  const Vec2 p01 = corners[2]->position;
+  const Vec2 p11 = corners[3]->position;
+  // Only where the art lies evenly over the quad do its two triangles show it as its parts would.
+  constexpr float kSkew = 1e-5f;
+  if ((p00 + p11 - p10 - p01).Length() > kSkew * ((p10 - p00).Length() + (p01 - p00).Length()))
+    return whole();
+
+  // In texels of the raster, from its top left corner.
+  const float width = static_cast<float>(ink.Width());
+  const float height = static_cast<float>(ink.Height());
+  const float left = (lowX - area.x) / area.width * width;
+  const float right = (highX - area.x) / area.width * width;
+  const float top = (area.Top() - highY) / area.height * height;
+  const float bottom = (area.Top() - lowY) / area.height * height;
+  if (left < -kFrameReach || top < -kFrameReach || right > width + kFrameReach ||
+      bottom > height + kFrameReach) {
+    return whole();
+  }
+  const auto firstCell = [](float texel, int cell, int cells) {
+    return std::clamp(static_cast<int>(std::floor(texel / static_cast<float>(cell))), 0, cells - 1);
+  };
+  const auto lastCell = [](float texel, int cell, int cells) {
+    return std::clamp(static_cast<int>(std::ceil(texel / static_cast<float>(cell))) - 1, 0, cells - 1);
+  };
+  const int firstColumn = firstCell(left, ink.CellWidth(), ink.Columns());
+  const int lastColumn = std::max(firstColumn, lastCell(right, ink.CellWidth(), ink.Columns()));
+  const int firstRow = firstCell(top, ink.CellHeight(), ink.Rows());
+  const int lastRow = std::max(firstRow, lastCell(bottom, ink.CellHeight(), ink.Rows()));
+  const auto columnsShown = static_cast<InkCells::Bits>(((std::uint64_t{2} << lastColumn) - 1) &
+                                                        ~((std::uint64_t{1} << firstColumn) - 1));
+
+  /// A rectangle of cells, the first and last of each axis included.
+  struct Cells {
+    int firstColumn, lastColumn, firstRow, lastRow;
+  };
+  /// Rows one after another with the same cells of ink: their first and last row, and those cells.
+  struct Band {
+    int firstRow, lastRow;
+    InkCells::Bits bits;
+  };
+  std::vector<Band> bands;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const InkCells::Bits bits = ink.Row(row) & columnsShown;
+    if (bits == 0) continue;
+    if (!bands.empty() && bands.back().lastRow == row - 1 && bands.back().bits == bits) {
+      bands.back().lastRow = row;
+    } else {
+      bands.push_back({row, row, bits});
+    }
+  }
+  if (bands.empty()) return;
+  const bool isUpright = KeepsUpright(worldToPixels) &&
+                         ((p00.y == p10.y && p01.y == p11.y && p00.x == p01.x && p10.x == p11.x) ||
+                          (p00.x == p10.x && p01.x == p11.x && p00.y == p01.y && p10.y == p11.y));
+  // Upright, the parts' edges lie on the screen's rows and columns, where one that ends on another's edge
+  // meets it exactly. Turned, such an edge would not be quite the same line as the other's: a part is cut
+  // wherever a part of another band begins or ends, so that parts that touch share whole edges.
+  std::uint64_t cuts = 0;
+  const auto eachRun = [&](InkCells::Bits bits, const auto& take) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      if ((bits >> column & 1) == 0) continue;
+      const int first = column;
+      while (column < lastColumn && (bits >> (column + 1) & 1) != 0) ++column;
+      take(first, column);
+    }
+  };
+  if (!isUpright) {
+    for (const Band& band : bands) {
+      eachRun(band.bits,
+              [&](int first, int last) { cuts |= std::uint64_t{1} << first | std::uint64_t{2} << last; });
+    }
+  }
+  std::vector<Cells> runs;
+  Cells around{lastColumn, firstColumn, bands.front().firstRow, bands.back().lastRow};
+  for (const Band& band : bands) {
+    eachRun(band.bits, [&](int first, int last) {
+      around.firstColumn = std::min(around.firstColumn, first);
+      around.lastColumn = std::max(around.lastColumn, last);
+      for (int from = first, column = first + 1; column <= last + 1; ++column) {
+        if (column <= last && (cuts >> column & 1) == 0) continue;
+        runs.push_back({from, column - 1, band.firstRow, band.lastRow});
+        from = column;
+      }
+    });
+  }
+  if (std::ssize(runs) > kMostInkedParts) runs = {around};
+
+  /// The texels that a part covers, of those that the quad shows. The outer cells reach the quad's edges,
+  /// which may lie a little beyond the raster's, over its frame.
+  struct Span {
+    float left, right, top, bottom;
+  };
+  const auto spanOf = [&](const Cells& cells) {
+    const float cellWidth = static_cast<float>(ink.CellWidth());
+    const float cellHeight = static_cast<float>(ink.CellHeight());
+    return Span{
+        cells.firstColumn == 0 ? left : std::max(left, cells.firstColumn * cellWidth),
+        cells.lastColumn == ink.Columns() - 1 ? right : std::min(right, (cells.lastColumn + 1) * cellWidth),
+        cells.firstRow == 0 ? top : std::max(top, cells.firstRow * cellHeight),
+        cells.lastRow == ink.Rows() - 1 ? bottom : std::min(bottom, (cells.lastRow + 1) * cellHeight)};
+  };
+  float covered = 0;
+  for (const Cells& cells : runs) {
+    const Span span = spanOf(cells);
+    covered += (span.right - span.left) * (span.bottom - span.top);
+  }
+  const float shown = (right - left) * (bottom - top);
+  const float pixels =
+      std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
+  if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) return whole();
+
+  for (const Cells& cells : runs) {
+    const Span span = spanOf(cells);
+    // Where the part meets an edge of the quad, it takes the quad's own corners and art; inside, a line
+    // between cells gives the same floats to every part along it. x and y run as the art's: y up.
+    const bool isLeft = span.left <= left;
+    const bool isRight = span.right >= right;
+    const bool isTop = span.top <= top;
+    const bool isBottom = span.bottom >= bottom;
+    const Vec2 low{isLeft ? 0 : (span.left - left) / (right - left),
+                   isBottom ? 0 : (bottom - span.bottom) / (bottom - top)};
+    const Vec2 high{isRight ? 1 : (span.right - left) / (right - left),
+                    isTop ? 1 : (bottom - span.top) / (bottom - top)};
+    const Vec2 lowSource{isLeft ? lowX : area.x + span.left / width * area.width,
+                         isBottom ? lowY : area.Top() - span.bottom / height * area.height};
+    const Vec2 highSource{isRight ? highX : area.x + span.right / width * area.width,
+                          isTop ? highY : area.Top() - span.top / height * area.height};
+    DrawList::Quad part = quad;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const auto [isHighX, isHighY] = ends[i];
+      const Vec2 at{isHighX ? high.x : low.x, isHighY ? high.y : low.y};
+      part[i].position = Lerp(Lerp(p00, p10, at.x), Lerp(p01, p11, at.x), at.y);
+      part[i].source = {isHighX ? highSource.x : lowSource.x, isHighY ? highSource.y : lowSource.y};
+    }
+    parts.push_back(part);
+  }
 }
 
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
@@ -470,6 +673,16 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
         look.Add(maskRegion->serial).Add(maskRegion->texture).Add(mask->source).Add(mask->sourceToWorld);
       }
     }
+  }
+
+  // Premultiplied, a clear texel leaves its pixel as it was: a picture with clear parts is drawn only over
+  // its ink. What it is and how it is drawn were told from its quads as they are.
+  std::vector<DrawList::Quad> inked;
+  if (!hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn) {
+    const Rect area = mesh.art->Area();
+    for (const DrawList::Quad& quad : quads) AddInked(quad, area, region.ink, target.worldToPixels, inked);
+    if (inked.empty()) return;
+    quads = inked;
   }
 
   _leases.push_back(region.lease);

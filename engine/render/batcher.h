@@ -40,6 +40,9 @@ class Batcher {
   /// Of the pieces, those of the first so many calls.
   int PiecesOf(int calls) const;
   int Calls() const { return static_cast<int>(_batches.size()); }
+  /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
+  /// ink: the two look alike.
+  void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
   /// upside down; returns the number of draw calls.
   int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
@@ -107,4 +110,5 @@ class Batcher {
   /// The places of the frame's textures, which nothing else takes until the next frame.
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;
+  bool _isClearDrawn = false;
 };

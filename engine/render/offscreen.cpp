@@ -34,6 +34,11 @@ class Easel {
 
   void FromTheTop(bool isFromTheTop) { _live.DrawUnderUpsideDown(isFromTheTop); }
 
+  void DrawClearParts(bool isDrawn) {
+    _still.DrawClearParts(isDrawn);
+    _live.DrawClearParts(isDrawn);
+  }
+
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
     _live.PaintAgainWhole();
@@ -97,6 +102,8 @@ void Offscreen::DrawAsAWindowFromTheTop(bool fromTheTop) {
   isFromTheTop = fromTheTop;
   if (easel) easel->FromTheTop(fromTheTop);
 }
+
+void Offscreen::DrawClearParts(bool isDrawn) { TheEasel().DrawClearParts(isDrawn); }
 
 void Offscreen::Save(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

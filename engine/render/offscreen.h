@@ -41,6 +41,8 @@ Pair CaptureBothWays();
 /// From now on, draws as a window whose rows run from the top does, which keeps what lies under all that
 /// moves upside down; or as one whose rows run from the bottom.
 void DrawAsAWindowFromTheTop(bool isFromTheTop = true);
+/// From now on, draws each picture over all of its quads, or only over its ink, as a window does.
+void DrawClearParts(bool isDrawn = true);
 /// Draws into a PNG file, making its folder if need be. Throws if it cannot be written.
 void Save(const std::filesystem::path& file);
 

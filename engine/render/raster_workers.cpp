@@ -17,7 +17,8 @@ constexpr int kMaxMallocArenas = 2;
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
   const bool isOpaque = raster.IsOpaque();
-  return {std::move(raster), isOpaque};
+  InkCells ink = isOpaque ? InkCells() : InkCells(raster);
+  return {std::move(raster), isOpaque, ink};
 }
 
 /// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.

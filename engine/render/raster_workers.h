@@ -8,6 +8,7 @@
 
 #include "engine/core/workers.h"
 #include "engine/render/artwork.h"
+#include "engine/render/ink_cells.h"
 
 /// The rasterising of one artwork at one scale, done by whichever thread gets to it first.
 class RasterJob {
@@ -15,6 +16,8 @@ class RasterJob {
   struct Result {
     Raster raster;
     bool isOpaque = false;
+    /// Unknown where it is opaque: there is nothing to leave out.
+    InkCells ink;
   };
 
   RasterJob(ArtworkPtr art, float scale);

@@ -128,7 +128,7 @@ void TextureCache::MakeMipmaps(Entry& entry, int count) {
   Raster mipmap = _atlas.Read(entry.mipmaps.back());
   while (std::ssize(entry.mipmaps) < count) {
     mipmap = mipmap.Halved();
-    entry.mipmaps.push_back(_atlas.Add(mipmap));
+    entry.mipmaps.push_back(_atlas.Add(mipmap, entry.isOpaque ? InkCells() : InkCells(mipmap)));
   }
 }
 
@@ -196,7 +196,7 @@ int TextureCache::Upload(const Artwork& art, Entry& entry) {
     // The smaller mipmaps, a third as much again, are made only for what is shown shrunk.
     entry.levels = MipmapLevels(art, largest);
     entry.mipmaps.reserve(entry.levels);
-    entry.mipmaps.push_back(_atlas.Add(largest));
+    entry.mipmaps.push_back(_atlas.Add(largest, result.ink));
     return largest.Width() * largest.Height();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());

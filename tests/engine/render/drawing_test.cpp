@@ -620,6 +620,84 @@ TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
   EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
 }
 
+/// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
+/// margin, a clear corner and a clear gap between the two.
+Bitmap InkOnClear(unsigned seed) {
+  constexpr int kWidth = 150;
+  constexpr int kHeight = 110;
+  std::minstd_rand random(seed);
+  Bitmap bitmap{kWidth, kHeight, std::vector<Pixel>(kWidth * kHeight)};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool isL = x >= 20 && x < 60 && y >= 15 && y < 95 && (x < 35 || y >= 80);
+      const float disc = std::hypot(static_cast<float>(x - 110), static_cast<float>(y - 40)) / 25;
+      const auto value = random();
+      if (!isL && disc >= 1) continue;
+      const std::uint8_t alpha = isL || disc < 0.7f ? 255 : 128;
+      bitmap.pixels[y * kWidth + x] = {static_cast<std::uint8_t>(value),
+                                       static_cast<std::uint8_t>(value >> 8),
+                                       static_cast<std::uint8_t>(value >> 16), alpha};
+    }
+  }
+  return bitmap;
+}
+
+// A picture with clear parts is drawn only over its ink, and looks as if it were drawn whole over what lies
+// under it: upright and turned, enlarged and made smaller, flipped, and off whole pixels.
+TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
+  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(InkOnClear(7), 100);
+  struct Pose {
+    std::string_view what;
+    float degrees;
+    Vec2 scale;
+  };
+  for (const auto& [what, degrees, scale] :
+       {Pose{"upright", 0, {1, 1}}, Pose{"enlarged", 0, {1.7f, 1.7f}},
+        Pose{"made smaller", 0, {0.45f, 0.45f}}, Pose{"stretched and flipped", 0, {-1.3f, 0.8f}},
+        Pose{"turned", 23, {1, 1}}, Pose{"turned a quarter", 90, {1.2f, 1.2f}},
+        Pose{"turned and flipped", -140, {0.9f, -1.1f}}}) {
+    picture->GetNode().SetAngle(degrees);
+    picture->GetNode().SetLocalScale(scale);
+    Offscreen::DrawClearParts(true);
+    const Bitmap whole = Offscreen::Capture();
+    Offscreen::DrawClearParts(false);
+    const Bitmap inked = Offscreen::Capture();
+    int differing = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+      const Pixel a = whole.pixels[i];
+      const Pixel b = inked.pixels[i];
+      const int by = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      differing += by > 0 ? 1 : 0;
+      most = std::max(most, by);
+    }
+    // Upright, its parts take the same texels to the same pixels; turned, the rasteriser interpolates a
+    // part's texels a little otherwise than the whole quad's, here and there by 1 of 255.
+    const bool isUpright = std::fmod(degrees, 90.0f) == 0;
+    EXPECT_LE(most, isUpright ? 0 : 1) << what;
+    EXPECT_LT(differing, isUpright ? 1 : 100) << what;
+  }
+}
+
+// What a picture changes as it moves is only around its ink: its clear margin is not drawn again.
+TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
+  const auto picture = Spawn<SpriteRenderer>("{at: [-0.4, 0.1], scale: 1.5, Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(InkOnClear(8), 100);
+  std::vector<long> drawn;
+  for (const bool isClearDrawn : {true, false}) {
+    Offscreen::DrawClearParts(isClearDrawn);
+    Settle();
+    picture->GetNode().SetX(picture->Position().x + 0.0137f);
+    StepFrames();
+    drawn.push_back(ExpectWholePicture(isClearDrawn ? "drawn whole" : "drawn over its ink").pixels);
+  }
+  Offscreen::DrawClearParts(false);
+  EXPECT_LT(drawn[1], drawn[0]);
+  EXPECT_GT(drawn[1], 0);
+}
+
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);

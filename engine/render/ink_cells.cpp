@@ -1,0 +1,57 @@
+#include "engine/render/ink_cells.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/raster.h"
+
+namespace {
+
+/// Cells as large as that many texels at the least, no more of them than the grid holds, and none left over.
+struct Split {
+  int count;
+  int cell;
+};
+
+Split SplitSide(int texels) {
+  const int wanted = std::clamp((texels + InkCells::kLeastCellTexels - 1) / InkCells::kLeastCellTexels, 1,
+                                InkCells::kMostCellsPerSide);
+  const int cell = (texels + wanted - 1) / wanted;
+  return {(texels + cell - 1) / cell, cell};
+}
+
+}  // namespace
+
+InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raster.Height()) {
+  if (_width <= 0 || _height <= 0) return;
+  const auto [columns, cellWidth] = SplitSide(_width);
+  const auto [rows, cellHeight] = SplitSide(_height);
+  // A linearly filtered sample at a point of texel x reads texels x - 1 to x + 1 at most (texel -1 and texel
+  // `width` are the frame, which repeats the edge): so a cell takes in the ink of one texel beyond it on
+  // every side.
+  std::vector<Bits> texelRows(_height);
+  for (int y = 0; y < _height; ++y) {
+    const std::uint32_t* row = raster.Row(y);
+    Bits bits = 0;
+    for (int column = 0; column < columns; ++column) {
+      const int from = std::max(column * cellWidth - 1, 0);
+      const int to = std::min((column + 1) * cellWidth + 1, _width);
+      // The whole texel, not only its alpha: premultiplied, nothing else can show, but a texel that is not
+      // all 0 would add to what lies under it.
+      if (std::any_of(row + from, row + to, [](std::uint32_t texel) { return texel != 0; }))
+        bits |= Bits{1} << column;
+    }
+    texelRows[y] = bits;
+  }
+  for (int cellRow = 0; cellRow < rows; ++cellRow) {
+    const int from = std::max(cellRow * cellHeight - 1, 0);
+    const int to = std::min((cellRow + 1) * cellHeight + 1, _height);
+    Bits bits = 0;
+    for (int y = from; y < to; ++y) bits |= texelRows[y];
+    _rowsOfInk[cellRow] = bits;
+  }
+  _columns = columns;
+  _rows = rows;
+  _cellWidth = cellWidth;
+  _cellHeight = cellHeight;
+}
