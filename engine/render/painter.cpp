@@ -108,9 +108,10 @@ Painter::Frame Painter::Paint(bool whole) {
       _views, [this](ObjectId id) { return std::ranges::find(_viewsBefore, id) == _viewsBefore.end(); });
   _patience = _mode == Mode::Still ? Patience::UntilSharp : isNewView ? Patience::UntilShown : Patience::None;
 
-  _textures.BeginFrame(ScreenScale());
-  // The frame before lets go of its textures, so that a page that they leave is freed at once.
+  // The frame before lets go of its textures first, so that a page that they leave is freed at once, and a
+  // texture that a larger raster replaces is freed before that raster's texture is made.
   _batcher.Begin();
+  _textures.BeginFrame(ScreenScale());
   // The scene that was left would otherwise hold its textures while the new one's are made, and the ink that
   // touch measured on its drawings and its sheets' outlines for as long as the program runs.
   _framesOfScene = isNewView ? 0 : _framesOfScene + 1;

@@ -66,8 +66,10 @@ void RasterJob::Run() {
   if (!_begun.test_and_set()) _task();
 }
 
-bool RasterJob::IsDone() const {
-  return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+bool RasterJob::IsDone() const { return WaitFor(std::chrono::microseconds(0)); }
+
+bool RasterJob::WaitFor(std::chrono::microseconds most) const {
+  return _result.wait_for(most) == std::future_status::ready;
 }
 
 RasterJob::Result RasterJob::Take() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <utility>
@@ -26,6 +27,8 @@ class RasterJob {
   /// Does nothing if another thread has begun.
   void Run();
   bool IsDone() const;
+  /// Waits at most so long for the end; returns whether it has come.
+  bool WaitFor(std::chrono::microseconds most) const;
   /// Waits for the end. Throws what the artwork threw.
   Result Take();
 

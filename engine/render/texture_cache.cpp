@@ -10,6 +10,8 @@ namespace {
 
 /// Prefetched textures trickle in, so that no frame is late for their sake.
 constexpr int kUploadedTexelsPerFrame = 1 << 20;
+/// How often a frame that waits for a raster looks for others that are done.
+constexpr std::chrono::microseconds kWaitingPoll(200);
 /// What may show later is made ahead at this share of its usual scale, so that a level's hidden things take a
 /// quarter of the memory; when one shows, it is blurred for the frames until its sharp texture is done.
 constexpr float kAheadScale = 0.5f;
@@ -110,6 +112,7 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
       Upload(*art, entry);
     } else if (patience != Patience::None) {
       ++_waits;
+      UploadWhileWaiting(entry);
       Upload(*art, entry);
     }
   }
@@ -129,6 +132,21 @@ void TextureCache::MakeMipmaps(Entry& entry, int count) {
   while (std::ssize(entry.mipmaps) < count) {
     mipmap = mipmap.Halved();
     entry.mipmaps.push_back(_atlas.Add(mipmap, entry.isOpaque ? InkCells() : InkCells(mipmap)));
+  }
+}
+
+void TextureCache::UploadWhileWaiting(const Entry& awaited) {
+  while (!awaited.job->IsDone()) {
+    bool isTaken = false;
+    for (auto& [art, entry] : _entries) {
+      // Only one that has no texture yet, which nothing drawn in this frame can point at.
+      if (&entry != &awaited && entry.mipmaps.empty() && entry.lastShownFrame == _frame && entry.job &&
+          entry.job->IsDone()) {
+        Upload(*art, entry);
+        isTaken = true;
+      }
+    }
+    if (!isTaken) awaited.job->WaitFor(kWaitingPoll);
   }
 }
 

@@ -76,6 +76,9 @@ class TextureCache {
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
+  /// Until the entry's job is done, takes in the rasters that this frame shows and that are done, so that
+  /// they are not all held at once beside their textures.
+  void UploadWhileWaiting(const Entry& awaited);
 
   int _keptFrames;
   Atlas _atlas;

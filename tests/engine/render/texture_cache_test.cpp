@@ -128,6 +128,26 @@ TEST_F(Textures, OnlyAPatientFrameWaitsAndAnImpatientOneLeavesOutOrShowsWhatItHa
   EXPECT_EQ(cache.Waits(), 1);
 }
 
+TEST_F(Textures, AFrameThatWaitsForARasterTakesInTheOthersThatAreDoneMeanwhile) {
+  const auto held = std::make_shared<Held>();
+  const std::array others = {std::make_shared<Counted>(), std::make_shared<Counted>()};
+  cache.BeginFrame(1);
+  cache.Request(held, 1);
+  for (const auto& other : others) cache.Request(other, 1);
+  for (const auto& other : others) other->rasters.wait(0);
+  std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    held->LetThrough();
+  });
+  // They went onto the shelf while it waited, and so before it.
+  const Atlas::Region waited = *cache.Get(held, 1, TextureCache::Patience::UntilShown).region;
+  for (const auto& other : others) {
+    const Atlas::Region& region = *cache.Get(other, 1, TextureCache::Patience::None).region;
+    EXPECT_EQ(region.texture, waited.texture);
+    EXPECT_LT(region.uv.x, waited.uv.x);
+  }
+}
+
 TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   art->usualScale = 0.5f;
   const float small = ShowInNewFrame(art, 0.5f).uv.width;
@@ -336,10 +356,13 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOw
   // Four to a page: a scene of twelve fills three.
   std::vector<ArtworkPtr> scene;
   for (std::uint32_t i = 0; i < 12; ++i) scene.push_back(std::make_shared<Patterned>(i));
+  // One after another, so that they land on the pages in this order.
   cache.BeginFrame(1);
-  for (const ArtworkPtr& shown : scene) cache.Request(shown, 1);
   std::vector<unsigned> pages;
-  for (const ArtworkPtr& shown : scene) pages.push_back(cache.Get(shown, 1, UntilSharp).region->texture);
+  for (const ArtworkPtr& shown : scene) {
+    cache.Request(shown, 1);
+    pages.push_back(cache.Get(shown, 1, UntilSharp).region->texture);
+  }
   ASSERT_EQ(pages[3], pages[0]);
   ASSERT_EQ(pages[7], pages[4]);
   ASSERT_EQ(pages[11], pages[8]);
