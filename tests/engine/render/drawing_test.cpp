@@ -681,6 +681,116 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
   }
 }
 
+/// Noise of every colour in a rounded rectangle, opaque within and soft towards its edge, on clear texels.
+Bitmap SolidInside(unsigned seed) {
+  constexpr int kWidth = 220;
+  constexpr int kHeight = 150;
+  std::minstd_rand random(seed);
+  Bitmap bitmap{kWidth, kHeight, std::vector<Pixel>(kWidth * kHeight)};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      constexpr float kRadius = 30;
+      constexpr float kSoftness = 12;
+      const float inCorner = std::hypot(std::max(std::abs(x - kWidth / 2.0f) - (kWidth / 2.0f - kRadius), 0.0f),
+                                        std::max(std::abs(y - kHeight / 2.0f) - (kHeight / 2.0f - kRadius), 0.0f));
+      const auto value = random();
+      if (inCorner >= kRadius) continue;
+      const auto alpha = static_cast<std::uint8_t>(std::min(255.0f, (kRadius - inCorner) / kSoftness * 255));
+      bitmap.pixels[y * kWidth + x] = {static_cast<std::uint8_t>(value),
+                                       static_cast<std::uint8_t>(value >> 8),
+                                       static_cast<std::uint8_t>(value >> 16), alpha};
+    }
+  }
+  return bitmap;
+}
+
+/// The number of pixels that differ, and by how much at most.
+std::pair<int, int> Difference(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  int most = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const Pixel p = a.pixels[i];
+    const Pixel q = b.pixels[i];
+    const int by = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    differing += by > 0 ? 1 : 0;
+    most = std::max(most, by);
+  }
+  return {differing, most};
+}
+
+// The solid inside of a picture is drawn without blending, and looks as if blended: upright and turned,
+// enlarged, stretched and flipped, in an opaque colour or tinted. In a colour that is not opaque it stays
+// blended.
+TEST_F(Drawing, APictureWithASolidInsideDrawnWithoutBlendingLooksAsIfBlended) {
+  // Blended too, under it, so that its solid part cannot join what is under it.
+  const auto under = Spawn<SpriteRenderer>("{at: [0, 0, 1], scale: 2.7, Sprite: {sprite: square}}");
+  under->sprite = Sprite::FromPixels(InkOnClear(4), 100);
+  const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(SolidInside(5), 100);
+  struct Pose {
+    std::string_view what;
+    float degrees;
+    Vec2 scale;
+  };
+  struct Tint {
+    std::string_view what;
+    Color color;
+  };
+  for (const auto& [what, degrees, scale] :
+       {Pose{"upright", 0, {1, 1}}, Pose{"enlarged", 0, {1.6f, 1.6f}},
+        Pose{"stretched and flipped", 0, {-1.3f, 1.1f}}, Pose{"turned", 23, {1.3f, 1.3f}},
+        Pose{"turned a quarter", 90, {1.1f, 1.1f}}, Pose{"turned and flipped", -140, {1.2f, -1.3f}}}) {
+    for (const auto& [tinted, color] :
+         {Tint{"white", {1, 1, 1, 1}}, Tint{"tinted", {0.9f, 0.6f, 0.3f, 1}},
+          Tint{"half seen", {1, 1, 1, 0.6f}}}) {
+      picture->GetNode().SetAngle(degrees);
+      picture->GetNode().SetLocalScale(scale);
+      picture->color = color;
+      Offscreen::BlendSolidParts(true);
+      const int blendedCalls = Offscreen::Draw();
+      const Bitmap blended = Offscreen::Capture();
+      Offscreen::BlendSolidParts(false);
+      const int calls = Offscreen::Draw();
+      const Bitmap unblended = Offscreen::Capture();
+      const auto [differing, most] = Difference(blended, unblended);
+      EXPECT_EQ(differing, 0) << what << ", " << tinted << ": by up to " << most;
+      // Its solid part is a call of its own.
+      if (color.a < 1) {
+        EXPECT_EQ(calls, blendedCalls) << what << ", " << tinted;
+      } else {
+        EXPECT_GT(calls, blendedCalls) << what << ", " << tinted;
+      }
+    }
+  }
+}
+
+// Pictures that share a call keep sharing it: their solid insides go in one call before it, where that draws
+// them alike, and after it where one lies over another.
+TEST_F(Drawing, PicturesWithSolidInsidesKeepTheirCallsAndTheirOrder) {
+  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  const Sprite inside = Sprite::FromPixels(SolidInside(6), 100);
+  const auto add = [&](Vec2 at, float z) {
+    const auto picture = Spawn<SpriteRenderer>(
+        fmt::format("{{at: [{}, {}, {}], Sprite: {{sprite: square}}}}", at.x, at.y, z));
+    picture->sprite = inside;
+  };
+  add({-1.0f, 0}, 0);
+  add({1.1f, 0}, -0.1f);
+  Offscreen::BlendSolidParts(true);
+  EXPECT_EQ(Offscreen::Draw(), 2) << "the halves, and the two pictures";
+  const Bitmap apart = Offscreen::Capture();
+  Offscreen::BlendSolidParts(false);
+  EXPECT_EQ(Offscreen::Draw(), 3) << "the halves, the solid insides, the rest of the pictures";
+  EXPECT_EQ(Difference(apart, Offscreen::Capture()).first, 0) << "apart";
+  // Over the first, its solid inside comes after the first's soft edge.
+  add({-0.2f, 0.1f}, -0.2f);
+  Offscreen::BlendSolidParts(true);
+  const Bitmap over = Offscreen::Capture();
+  Offscreen::BlendSolidParts(false);
+  EXPECT_EQ(Difference(over, Offscreen::Capture()).first, 0) << "one over another";
+  EXPECT_EQ(Offscreen::Draw(), 5);
+}
+
 // What a picture changes as it moves is only around its ink: its clear margin is not drawn again.
 TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
   const auto picture = Spawn<SpriteRenderer>("{at: [-0.4, 0.1], scale: 1.5, Sprite: {sprite: square}}");
