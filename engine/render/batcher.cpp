@@ -514,8 +514,8 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
                inRuns);
         if (costOf(inRuns) < costOf(blended)) blended = std::move(inRuns);
       }
-      const float inkedCost = (isWhole ? pixels : inkedPixels) +
-                              kPixelsPerPart * static_cast<float>(isWhole ? 1 : runs.size());
+      const float inkedCost =
+          (isWhole ? pixels : inkedPixels) + kPixelsPerPart * static_cast<float>(isWhole ? 1 : runs.size());
       const float solidCost = costOf(blended) + kUnblendedCost * solidPixels + kPixelsPerPart;
       if (solidCost < inkedCost) {
         add(blended, parts);
