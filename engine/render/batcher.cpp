@@ -206,30 +206,6 @@ std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads,
   return moved;
 }
 
-/// Whether two of the quads may cover the same pixel: the boxes around them overlap.
-bool QuadsMayOverlap(std::span<const DrawList::Quad> quads, const Affine& worldToPixels) {
-  // A sheet of tiles or slices is a few quads; more are particles, which overlap.
-  constexpr std::size_t kMostCompared = 32;
-  if (quads.size() < 2) return false;
-  if (quads.size() > kMostCompared) return true;
-  std::array<std::pair<Vec2, Vec2>, kMostCompared> boxes;
-  for (std::size_t i = 0; i < quads.size(); ++i) {
-    Vec2 lowest = worldToPixels.Apply(quads[i][0].position);
-    Vec2 highest = lowest;
-    for (const auto& vertex : quads[i]) {
-      const Vec2 pixel = worldToPixels.Apply(vertex.position);
-      lowest = Lower(lowest, pixel);
-      highest = Upper(highest, pixel);
-    }
-    boxes[i] = {lowest, highest};
-    for (std::size_t j = 0; j < i; ++j) {
-      const auto& [low, high] = boxes[j];
-      if (low.x < highest.x && lowest.x < high.x && low.y < highest.y && lowest.y < high.y) return true;
-    }
-  }
-  return false;
-}
-
 /// Whether the transform keeps what is upright upright, exactly: each coordinate of a point it maps depends
 /// on one of the point's own alone.
 bool KeepsUpright(const Affine& transform) {
@@ -245,12 +221,6 @@ constexpr int kMostInkedParts = 12;
 constexpr float kPixelsPerPart = 256;
 /// How far a sample may lie beyond the raster's edge, in texels, and still read only its frame.
 constexpr float kFrameReach = 0.25f;
-/// A block of solid cells smaller than this, in pixels, is drawn blended with the rest. Blending a filtered
-/// pixel is a small part of its cost: what a block spares most is what lies under the tiles of 64 by 64
-/// pixels that it covers whole, which the rasteriser then does not draw at all.
-constexpr float kLeastSolidPixels = 8192;
-/// A pixel drawn without blending costs about so much of one blended.
-constexpr float kUnblendedCost = 0.9f;
 
 /// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
 /// sample anywhere else is 0 and leaves its pixel as it was. A part reaches the quad's own edges exactly
@@ -259,10 +229,8 @@ constexpr float kUnblendedCost = 0.9f;
 /// the same rows and columns of the screen, and no pixel along them is drawn twice or missed. Turned, the
 /// runs are cut where those of other rows begin and end, so that parts that touch share whole edges. None
 /// where no sample finds ink; the quad itself where that cannot be told, or where it would spare too little.
-/// Where `solid` is given and the quad's colour is opaque, the parts over solid cells go there instead, to be
-/// drawn without blending, where they spare enough.
 void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
-              std::vector<DrawList::Quad>& parts, std::vector<DrawList::Quad>* solid) {
+              std::vector<DrawList::Quad>& parts) {
   const auto whole = [&] { parts.push_back(quad); };
   // The art's rectangle that the quad shows, and which of its corners is at which end of each axis.
   float lowX = quad[0].source.x;
@@ -342,25 +310,24 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     int firstRow, lastRow;
     InkCells::Bits bits;
   };
-  /// Of the rows shown, those with cells of `bitsOf(row)`, in bands.
-  const auto bandsOf = [&](const auto& bitsOf) {
-    std::vector<Band> bands;
-    for (int row = firstRow; row <= lastRow; ++row) {
-      const InkCells::Bits bits = bitsOf(row);
-      if (bits == 0) continue;
-      if (!bands.empty() && bands.back().lastRow == row - 1 && bands.back().bits == bits) {
-        bands.back().lastRow = row;
-      } else {
-        bands.push_back({row, row, bits});
-      }
+  std::vector<Band> bands;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const InkCells::Bits bits = ink.Row(row) & columnsShown;
+    if (bits == 0) continue;
+    if (!bands.empty() && bands.back().lastRow == row - 1 && bands.back().bits == bits) {
+      bands.back().lastRow = row;
+    } else {
+      bands.push_back({row, row, bits});
     }
-    return bands;
-  };
-  const std::vector<Band> bands = bandsOf([&](int row) { return ink.Row(row) & columnsShown; });
+  }
   if (bands.empty()) return;
   const bool isUpright = KeepsUpright(worldToPixels) &&
                          ((p00.y == p10.y && p01.y == p11.y && p00.x == p01.x && p10.x == p11.x) ||
                           (p00.x == p10.x && p01.x == p11.x && p00.y == p01.y && p10.y == p11.y));
+  // Upright, the parts' edges lie on the screen's rows and columns, where one that ends on another's edge
+  // meets it exactly. Turned, such an edge would not be quite the same line as the other's: a part is cut
+  // wherever a part of another band begins or ends, so that parts that touch share whole edges.
+  std::uint64_t cuts = 0;
   const auto eachRun = [&](InkCells::Bits bits, const auto& take) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       if ((bits >> column & 1) == 0) continue;
@@ -369,27 +336,26 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       take(first, column);
     }
   };
-  // Upright, the parts' edges lie on the screen's rows and columns, where one that ends on another's edge
-  // meets it exactly. Turned, such an edge would not be quite the same line as the other's: a part is cut
-  // wherever a part of another band begins or ends, so that parts that touch share whole edges.
-  const auto runsOf = [&](const std::vector<Band>& of, std::vector<Cells>& to) {
-    std::uint64_t cuts = 0;
-    if (!isUpright) {
-      for (const Band& band : of) {
-        eachRun(band.bits,
-                [&](int first, int last) { cuts |= std::uint64_t{1} << first | std::uint64_t{2} << last; });
+  if (!isUpright) {
+    for (const Band& band : bands) {
+      eachRun(band.bits,
+              [&](int first, int last) { cuts |= std::uint64_t{1} << first | std::uint64_t{2} << last; });
+    }
+  }
+  std::vector<Cells> runs;
+  Cells around{lastColumn, firstColumn, bands.front().firstRow, bands.back().lastRow};
+  for (const Band& band : bands) {
+    eachRun(band.bits, [&](int first, int last) {
+      around.firstColumn = std::min(around.firstColumn, first);
+      around.lastColumn = std::max(around.lastColumn, last);
+      for (int from = first, column = first + 1; column <= last + 1; ++column) {
+        if (column <= last && (cuts >> column & 1) == 0) continue;
+        runs.push_back({from, column - 1, band.firstRow, band.lastRow});
+        from = column;
       }
-    }
-    for (const Band& band : of) {
-      eachRun(band.bits, [&](int first, int last) {
-        for (int from = first, column = first + 1; column <= last + 1; ++column) {
-          if (column <= last && (cuts >> column & 1) == 0) continue;
-          to.push_back({from, column - 1, band.firstRow, band.lastRow});
-          from = column;
-        }
-      });
-    }
-  };
+    });
+  }
+  if (std::ssize(runs) > kMostInkedParts) runs = {around};
 
   /// The texels that a part covers, of those that the quad shows. The outer cells reach the quad's edges,
   /// which may lie a little beyond the raster's, over its frame.
@@ -405,127 +371,41 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
         cells.firstRow == 0 ? top : std::max(top, cells.firstRow * cellHeight),
         cells.lastRow == ink.Rows() - 1 ? bottom : std::min(bottom, (cells.lastRow + 1) * cellHeight)};
   };
-  const auto texelsOf = [&](const std::vector<Cells>& of) {
-    float covered = 0;
-    for (const Cells& cells : of) {
-      const Span span = spanOf(cells);
-      covered += (span.right - span.left) * (span.bottom - span.top);
-    }
-    return covered;
-  };
+  float covered = 0;
+  for (const Cells& cells : runs) {
+    const Span span = spanOf(cells);
+    covered += (span.right - span.left) * (span.bottom - span.top);
+  }
   const float shown = (right - left) * (bottom - top);
   const float pixels =
       std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
-  const auto add = [&](const std::vector<Cells>& of, std::vector<DrawList::Quad>& to) {
-    for (const Cells& cells : of) {
-      const Span span = spanOf(cells);
-      // Where the part meets an edge of the quad, it takes the quad's own corners and art; inside, a line
-      // between cells gives the same floats to every part along it. x and y run as the art's: y up.
-      const bool isLeft = span.left <= left;
-      const bool isRight = span.right >= right;
-      const bool isTop = span.top <= top;
-      const bool isBottom = span.bottom >= bottom;
-      const Vec2 low{isLeft ? 0 : (span.left - left) / (right - left),
-                     isBottom ? 0 : (bottom - span.bottom) / (bottom - top)};
-      const Vec2 high{isRight ? 1 : (span.right - left) / (right - left),
-                      isTop ? 1 : (bottom - span.top) / (bottom - top)};
-      const Vec2 lowSource{isLeft ? lowX : area.x + span.left / width * area.width,
-                           isBottom ? lowY : area.Top() - span.bottom / height * area.height};
-      const Vec2 highSource{isRight ? highX : area.x + span.right / width * area.width,
-                            isTop ? highY : area.Top() - span.top / height * area.height};
-      DrawList::Quad part = quad;
-      for (std::size_t i = 0; i < part.size(); ++i) {
-        const auto [isHighX, isHighY] = ends[i];
-        const Vec2 at{isHighX ? high.x : low.x, isHighY ? high.y : low.y};
-        part[i].position = Lerp(Lerp(p00, p10, at.x), Lerp(p01, p11, at.x), at.y);
-        part[i].source = {isHighX ? highSource.x : lowSource.x, isHighY ? highSource.y : lowSource.y};
-      }
-      to.push_back(part);
-    }
-  };
+  if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) return whole();
 
-  std::vector<Cells> runs;
-  runsOf(bands, runs);
-  Cells around{lastColumn, firstColumn, bands.front().firstRow, bands.back().lastRow};
   for (const Cells& cells : runs) {
-    around.firstColumn = std::min(around.firstColumn, cells.firstColumn);
-    around.lastColumn = std::max(around.lastColumn, cells.lastColumn);
-  }
-  if (std::ssize(runs) > kMostInkedParts) runs = {around};
-  const float perTexel = pixels / shown;
-  const float inkedPixels = texelsOf(runs) * perTexel;
-  const bool isWhole = pixels - inkedPixels < kPixelsPerPart * static_cast<float>(runs.size());
-
-  // The largest block of solid cells that the quad shows is drawn without blending, where that spares more
-  // than the parts that it takes cost, and the rest of its ink blended around it.
-  if (solid && color.a >= 1 && !ink.SolidBlock().IsEmpty()) {
-    const InkCells::Block& most = ink.SolidBlock();
-    const Cells block{std::max(most.firstColumn, firstColumn), std::min(most.lastColumn, lastColumn),
-                      std::max(most.firstRow, firstRow), std::min(most.lastRow, lastRow)};
-    const float solidPixels = block.firstColumn <= block.lastColumn && block.firstRow <= block.lastRow
-                                  ? texelsOf({block}) * perTexel
-                                  : 0;
-    if (solidPixels >= kLeastSolidPixels) {
-      const auto columnsBetween = [](int first, int last) {
-        return static_cast<InkCells::Bits>(((std::uint64_t{2} << last) - 1) &
-                                           ~((std::uint64_t{1} << first) - 1));
-      };
-      const auto hasInk = [&](const Cells& cells) {
-        if (cells.firstColumn > cells.lastColumn || cells.firstRow > cells.lastRow) return false;
-        const InkCells::Bits bits = columnsBetween(cells.firstColumn, cells.lastColumn);
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-          if ((ink.Row(row) & bits) != 0) return true;
-        }
-        return false;
-      };
-      const auto costOf = [&](const std::vector<Cells>& of) {
-        return texelsOf(of) * perTexel + kPixelsPerPart * static_cast<float>(of.size());
-      };
-      // The rest of the ink around the block. Upright: in a strip above it and one below, each as wide as
-      // the ink, and one on either side of it; or in runs of cells along each row, where those cost less.
-      // Turned, in the eight blocks around it, which share whole edges with it and with one another.
-      std::vector<Cells> blended;
-      const std::array<std::pair<int, int>, 3> columnsOf{{{around.firstColumn, block.firstColumn - 1},
-                                                          {block.firstColumn, block.lastColumn},
-                                                          {block.lastColumn + 1, around.lastColumn}}};
-      const std::array<std::pair<int, int>, 3> rowsOf{{{around.firstRow, block.firstRow - 1},
-                                                       {block.firstRow, block.lastRow},
-                                                       {block.lastRow + 1, around.lastRow}}};
-      for (std::size_t gridRow = 0; gridRow < rowsOf.size(); ++gridRow) {
-        const auto [fromRow, toRow] = rowsOf[gridRow];
-        if (isUpright && gridRow != 1) {
-          const Cells strip{around.firstColumn, around.lastColumn, fromRow, toRow};
-          if (hasInk(strip)) blended.push_back(strip);
-          continue;
-        }
-        for (std::size_t gridColumn = 0; gridColumn < columnsOf.size(); ++gridColumn) {
-          const auto [fromColumn, toColumn] = columnsOf[gridColumn];
-          const Cells cells{fromColumn, toColumn, fromRow, toRow};
-          if ((gridRow != 1 || gridColumn != 1) && hasInk(cells)) blended.push_back(cells);
-        }
-      }
-      if (isUpright) {
-        const InkCells::Bits blockBits = columnsBetween(block.firstColumn, block.lastColumn);
-        std::vector<Cells> inRuns;
-        runsOf(bandsOf([&](int row) {
-                 const bool isBeside = row >= block.firstRow && row <= block.lastRow;
-                 return ink.Row(row) & columnsShown & (isBeside ? ~blockBits : ~InkCells::Bits{0});
-               }),
-               inRuns);
-        if (costOf(inRuns) < costOf(blended)) blended = std::move(inRuns);
-      }
-      const float inkedCost =
-          (isWhole ? pixels : inkedPixels) + kPixelsPerPart * static_cast<float>(isWhole ? 1 : runs.size());
-      const float solidCost = costOf(blended) + kUnblendedCost * solidPixels + kPixelsPerPart;
-      if (solidCost < inkedCost) {
-        add(blended, parts);
-        add({block}, *solid);
-        return;
-      }
+    const Span span = spanOf(cells);
+    // Where the part meets an edge of the quad, it takes the quad's own corners and art; inside, a line
+    // between cells gives the same floats to every part along it. x and y run as the art's: y up.
+    const bool isLeft = span.left <= left;
+    const bool isRight = span.right >= right;
+    const bool isTop = span.top <= top;
+    const bool isBottom = span.bottom >= bottom;
+    const Vec2 low{isLeft ? 0 : (span.left - left) / (right - left),
+                   isBottom ? 0 : (bottom - span.bottom) / (bottom - top)};
+    const Vec2 high{isRight ? 1 : (span.right - left) / (right - left),
+                    isTop ? 1 : (bottom - span.top) / (bottom - top)};
+    const Vec2 lowSource{isLeft ? lowX : area.x + span.left / width * area.width,
+                         isBottom ? lowY : area.Top() - span.bottom / height * area.height};
+    const Vec2 highSource{isRight ? highX : area.x + span.right / width * area.width,
+                          isTop ? highY : area.Top() - span.top / height * area.height};
+    DrawList::Quad part = quad;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const auto [isHighX, isHighY] = ends[i];
+      const Vec2 at{isHighX ? high.x : low.x, isHighY ? high.y : low.y};
+      part[i].position = Lerp(Lerp(p00, p10, at.x), Lerp(p01, p11, at.x), at.y);
+      part[i].source = {isHighX ? highSource.x : lowSource.x, isHighY ? highSource.y : lowSource.y};
     }
+    parts.push_back(part);
   }
-  if (isWhole) return whole();
-  add(runs, parts);
 }
 
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
@@ -764,7 +644,12 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
               .worldToPixels = target.worldToPixels,
               .scissor = ScissorOf(mesh.clipping, target)};
   Look look;
-  look.Add(batch.texture).Add(region.serial).Add(batch.isNearest).Add(batch.viewport).Add(batch.scissor);
+  look.Add(batch.texture)
+      .Add(region.serial)
+      .Add(batch.blends)
+      .Add(batch.isNearest)
+      .Add(batch.viewport)
+      .Add(batch.scissor);
   if (hasEffects) {
     look.Add(batch.worldToPixels);
     if (const auto& effect = mesh.effect) {
@@ -793,33 +678,14 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   // Premultiplied, a clear texel leaves its pixel as it was: a picture with clear parts is drawn only over
   // its ink. What it is and how it is drawn were told from its quads as they are.
   std::vector<DrawList::Quad> inked;
-  std::vector<DrawList::Quad> solid;
   if (!hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn) {
     const Rect area = mesh.art->Area();
-    // An opaque sample of an opaque colour blends to itself: the parts over solid cells are drawn without
-    // blending. They are drawn before the rest of the picture, which they do not overlap; so quads that
-    // may overlap one another are drawn blended.
-    const bool mayUnblend = !QuadsMayOverlap(quads, target.worldToPixels);
-    for (const DrawList::Quad& quad : quads)
-      AddInked(quad, area, region.ink, target.worldToPixels, inked, mayUnblend ? &solid : nullptr);
-    if (inked.empty() && solid.empty()) return;
+    for (const DrawList::Quad& quad : quads) AddInked(quad, area, region.ink, target.worldToPixels, inked);
+    if (inked.empty()) return;
     quads = inked;
   }
 
   _leases.push_back(region.lease);
-  if (!solid.empty()) {
-    Batch unblended = batch;
-    unblended.blends = _isSolidBlended;
-    const std::uint64_t solidLook = Look(look).Add(unblended.blends).Hash();
-    AddQuads(std::move(unblended), solidLook, solid, toUv, target);
-  }
-  if (quads.empty()) return;
-  const std::uint64_t blended = look.Add(batch.blends).Hash();
-  AddQuads(std::move(batch), blended, quads, toUv, target);
-}
-
-void Batcher::AddQuads(Batch batch, std::uint64_t look, std::span<const DrawList::Quad> quads,
-                       const Affine& toUv, const Target& target) {
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
   const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size()) * 6};
   Vec2 lowest = target.worldToPixels.Apply(quads.front()[0].position);
@@ -836,8 +702,7 @@ void Batcher::AddQuads(Batch batch, std::uint64_t look, std::span<const DrawList
     }
   }
   batch.isRectangles = AreRectangles(std::span<const Vertex>(_vertices).subspan(span.first, span.count));
-  const std::uint64_t pieceLook =
-      Look().Add(look).AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex)).Hash();
+  look.AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex));
   // An opaque picture over all of the fill just before it hides it: that is not drawn at all.
   if (!batch.blends && quads.size() == 1 && !_batches.empty() && _batches.back().camera < 0) {
     const PixelBox& fill = _batches.back().scissor;
@@ -854,48 +719,17 @@ void Batcher::AddQuads(Batch batch, std::uint64_t look, std::span<const DrawList
       PixelBox{static_cast<int>(std::floor(lowest.x)) - 1, static_cast<int>(std::floor(lowest.y)) - 1,
                static_cast<int>(std::ceil(highest.x)) + 1, static_cast<int>(std::ceil(highest.y)) + 1}
           .Intersection(batch.scissor);
-  if (!batch.blends && MoveUnder(batch, bounds, span)) {
-    _pieces.insert(_pieces.begin() + _batches.back().firstPiece - 1, {pieceLook, bounds});
-    return;
-  }
-  AddPiece(std::move(batch), pieceLook, bounds, span);
-}
-
-bool Batcher::MoveUnder(const Batch& batch, const PixelBox& bounds, Span vertices) {
-  // Parts drawn without blending go into the call before the last where they join it, and none of the last
-  // call's pieces, which are drawn after them though they came before, reach them: the pictures of a page
-  // that are drawn blended stay in one call, and those without blending in one call before it.
-  if (std::ssize(_batches) < 2) return false;
-  Batch& under = _batches[_batches.size() - 2];
-  Batch& last = _batches.back();
-  if (!Joins(under, batch)) return false;
-  const Span& underEnd = _spans[under.firstPiece + under.pieceCount - 1];
-  const Span& lastStart = _spans[last.firstPiece];
-  if (underEnd.first + underEnd.count != lastStart.first) return false;
-  for (int piece = last.firstPiece; piece < last.firstPiece + last.pieceCount; ++piece) {
-    if (_pieces[piece].bounds.Overlaps(bounds)) return false;
-  }
-  // The vertices just added move to the end of the call before the last.
-  const int at = lastStart.first;
-  std::rotate(_vertices.begin() + at, _vertices.begin() + vertices.first, _vertices.end());
-  for (int piece = last.firstPiece; piece < last.firstPiece + last.pieceCount; ++piece)
-    _spans[piece].first += vertices.count;
-  _spans.insert(_spans.begin() + last.firstPiece, {at, vertices.count});
-  ++under.pieceCount;
-  under.bounds = under.bounds.Union(bounds);
-  ++last.firstPiece;
-  return true;
-}
-
-bool Batcher::Joins(const Batch& last, const Batch& batch) {
-  return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
-         last.isNearest == batch.isNearest && last.isRectangles == batch.isRectangles && !batch.hasEffects &&
-         !last.hasEffects && last.isMoving == batch.isMoving && last.camera == batch.camera &&
-         last.scissor == batch.scissor;
+  AddPiece(std::move(batch), look.Hash(), bounds, span);
 }
 
 void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices) {
-  if (_batches.empty() || !Joins(_batches.back(), batch)) {
+  const auto joins = [&](const Batch& last) {
+    return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
+           last.isNearest == batch.isNearest && last.isRectangles == batch.isRectangles &&
+           !batch.hasEffects && !last.hasEffects && last.isMoving == batch.isMoving &&
+           last.camera == batch.camera && last.scissor == batch.scissor;
+  };
+  if (_batches.empty() || !joins(_batches.back())) {
     batch.firstPiece = static_cast<int>(_pieces.size());
     _batches.push_back(std::move(batch));
   }

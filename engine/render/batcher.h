@@ -43,9 +43,6 @@ class Batcher {
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
-  /// From the next frame on, draws the parts of pictures over their solid cells blended, as the rest, or
-  /// without blending: the two look alike.
-  void BlendSolidParts(bool isBlended) { _isSolidBlended = isBlended; }
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
   /// upside down; returns the number of draw calls.
   int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
@@ -88,15 +85,7 @@ class Batcher {
   void Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target);
   void Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
               const Atlas::Region& region, bool isOpaque, const Target& target);
-  /// Adds the quads, their vertices and a piece of them, in a call of their own or that before them.
-  void AddQuads(Batch batch, std::uint64_t look, std::span<const DrawList::Quad> quads, const Affine& toUv,
-                const Target& target);
   void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices);
-  /// Puts the piece just added, of a call without blending, at the end of the call before the last, where
-  /// that draws the same: returns whether it did.
-  bool MoveUnder(const Batch& batch, const PixelBox& bounds, Span vertices);
-  /// Whether a piece of `batch` can go in the same call as `last`.
-  static bool Joins(const Batch& last, const Batch& batch);
   void Submit(const Batch& batch, const PixelBox& box);
   void UseEffects(const Batch& batch);
   /// Every program draws upside down, or the right way up.
@@ -122,5 +111,4 @@ class Batcher {
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;
   bool _isClearDrawn = false;
-  bool _isSolidBlended = false;
 };

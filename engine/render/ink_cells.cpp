@@ -30,58 +30,25 @@ InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raste
   // `width` are the frame, which repeats the edge): so a cell takes in the ink of one texel beyond it on
   // every side.
   std::vector<Bits> texelRows(_height);
-  std::vector<Bits> solidTexelRows(_height);
   for (int y = 0; y < _height; ++y) {
     const std::uint32_t* row = raster.Row(y);
     Bits bits = 0;
-    Bits solid = 0;
     for (int column = 0; column < columns; ++column) {
       const int from = std::max(column * cellWidth - 1, 0);
       const int to = std::min((column + 1) * cellWidth + 1, _width);
       // The whole texel, not only its alpha: premultiplied, nothing else can show, but a texel that is not
       // all 0 would add to what lies under it.
-      std::uint32_t any = 0;
-      std::uint32_t every = ~std::uint32_t{0};
-      for (int x = from; x < to; ++x) {
-        any |= row[x];
-        every &= row[x];
-      }
-      if (any != 0) bits |= Bits{1} << column;
-      if (every >> 24 == 0xff) solid |= Bits{1} << column;
+      if (std::any_of(row + from, row + to, [](std::uint32_t texel) { return texel != 0; }))
+        bits |= Bits{1} << column;
     }
     texelRows[y] = bits;
-    solidTexelRows[y] = solid;
   }
   for (int cellRow = 0; cellRow < rows; ++cellRow) {
     const int from = std::max(cellRow * cellHeight - 1, 0);
     const int to = std::min((cellRow + 1) * cellHeight + 1, _height);
     Bits bits = 0;
-    Bits solid = ~Bits{0};
-    for (int y = from; y < to; ++y) {
-      bits |= texelRows[y];
-      solid &= solidTexelRows[y];
-    }
+    for (int y = from; y < to; ++y) bits |= texelRows[y];
     _rowsOfInk[cellRow] = bits;
-    _solidRows[cellRow] = solid & bits;
-  }
-  // The largest rectangle of solid cells: of each run of rows, the longest run of columns solid in all.
-  int most = 0;
-  for (int first = 0; first < rows; ++first) {
-    Bits common = ~Bits{0};
-    for (int last = first; last < rows; ++last) {
-      common &= _solidRows[last];
-      if (common == 0) break;
-      for (int column = 0; column < columns; ++column) {
-        if ((common >> column & 1) == 0) continue;
-        const int from = column;
-        while (column + 1 < columns && (common >> (column + 1) & 1) != 0) ++column;
-        const int cells = (column - from + 1) * (last - first + 1);
-        if (cells > most) {
-          most = cells;
-          _solidBlock = {from, column, first, last};
-        }
-      }
-    }
   }
   _columns = columns;
   _rows = rows;

@@ -8,9 +8,7 @@ class Raster;
 /// A coarse grid over a raster that tells which of its cells a linearly filtered sample may find ink in: a
 /// cell is clear where every texel that a sample inside it reads has alpha 0. Such a sample is 0 in every
 /// channel, which premultiplied blending leaves as it was, so a picture need not be drawn over its clear
-/// cells. A cell is solid where every texel that such a sample reads has alpha 255: the sample is opaque, and
-/// a picture drawn over it without blending comes out as blended. Cells are counted from the raster's top
-/// left corner, as its texels are.
+/// cells. Cells are counted from the raster's top left corner, as its texels are.
 class InkCells {
  public:
   static constexpr int kMostCellsPerSide = 32;
@@ -35,18 +33,6 @@ class InkCells {
   int Height() const { return _height; }
   /// Bit `column` is set where that cell of the row may hold ink; every bit is set where they are unknown.
   Bits Row(int row) const { return IsKnown() ? _rowsOfInk[row] : ~Bits{0}; }
-  /// Bit `column` is set where that cell of the row is solid; none where they are unknown.
-  Bits SolidRow(int row) const { return IsKnown() ? _solidRows[row] : Bits{0}; }
-  /// A rectangle of cells, the first and last of each axis included.
-  struct Block {
-    int firstColumn = 0;
-    int lastColumn = -1;
-    int firstRow = 0;
-    int lastRow = -1;
-    bool IsEmpty() const { return lastColumn < firstColumn || lastRow < firstRow; }
-  };
-  /// The largest rectangle of solid cells; empty where there are none.
-  const Block& SolidBlock() const { return _solidBlock; }
 
  private:
   int _width = 0;
@@ -56,6 +42,4 @@ class InkCells {
   int _cellWidth = 0;
   int _cellHeight = 0;
   std::array<Bits, kMostCellsPerSide> _rowsOfInk{};
-  std::array<Bits, kMostCellsPerSide> _solidRows{};
-  Block _solidBlock;
 };

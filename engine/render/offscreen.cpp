@@ -39,11 +39,6 @@ class Easel {
     _live.DrawClearParts(isDrawn);
   }
 
-  void BlendSolidParts(bool isBlended) {
-    _still.BlendSolidParts(isBlended);
-    _live.BlendSolidParts(isBlended);
-  }
-
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
     _live.PaintAgainWhole();
@@ -109,8 +104,6 @@ void Offscreen::DrawAsAWindowFromTheTop(bool fromTheTop) {
 }
 
 void Offscreen::DrawClearParts(bool isDrawn) { TheEasel().DrawClearParts(isDrawn); }
-
-void Offscreen::BlendSolidParts(bool isBlended) { TheEasel().BlendSolidParts(isBlended); }
 
 void Offscreen::Save(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());

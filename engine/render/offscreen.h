@@ -43,9 +43,6 @@ Pair CaptureBothWays();
 void DrawAsAWindowFromTheTop(bool isFromTheTop = true);
 /// From now on, draws each picture over all of its quads, or only over its ink, as a window does.
 void DrawClearParts(bool isDrawn = true);
-/// From now on, draws the parts of pictures over their solid cells blended, as the rest, or without blending,
-/// as a window does.
-void BlendSolidParts(bool isBlended = true);
 /// Draws into a PNG file, making its folder if need be. Throws if it cannot be written.
 void Save(const std::filesystem::path& file);
 

@@ -53,7 +53,6 @@ class Painter {
   int TextureWaits() const { return _textures.Waits(); }
   int TextureCount() const { return _textures.Count(); }
   void DrawClearParts(bool isDrawn) { _batcher.DrawClearParts(isDrawn); }
-  void BlendSolidParts(bool isBlended) { _batcher.BlendSolidParts(isBlended); }
   void StopRasterising() { _textures.StopRasterising(); }
 
  private:

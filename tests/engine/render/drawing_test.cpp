@@ -620,53 +620,26 @@ TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
   EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
 }
 
-/// Noise of every colour, on clear texels where `alphaAt(x, y)` is 0.
-template <class AlphaAt>
-Bitmap Noise(int width, int height, unsigned seed, const AlphaAt& alphaAt) {
-  std::minstd_rand random(seed);
-  Bitmap bitmap{width, height, std::vector<Pixel>(width * height)};
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const auto value = random();
-      const std::uint8_t alpha = alphaAt(x, y);
-      if (alpha == 0) continue;
-      bitmap.pixels[y * width + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                      static_cast<std::uint8_t>(value >> 16), alpha};
-    }
-  }
-  return bitmap;
-}
-
 /// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
 /// margin, a clear corner and a clear gap between the two.
 Bitmap InkOnClear(unsigned seed) {
-  return Noise(150, 110, seed, [](int x, int y) -> std::uint8_t {
-    const bool isL = x >= 20 && x < 60 && y >= 15 && y < 95 && (x < 35 || y >= 80);
-    const float disc = std::hypot(static_cast<float>(x - 110), static_cast<float>(y - 40)) / 25;
-    if (!isL && disc >= 1) return 0;
-    return isL || disc < 0.7f ? 255 : 128;
-  });
-}
-
-/// How a picture is turned and scaled.
-struct Pose {
-  std::string_view what;
-  float degrees;
-  Vec2 scale;
-};
-
-/// The number of pixels that differ, and by how much at most.
-std::pair<int, int> Difference(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
-  int most = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-    const Pixel p = a.pixels[i];
-    const Pixel q = b.pixels[i];
-    const int by = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-    differing += by > 0 ? 1 : 0;
-    most = std::max(most, by);
+  constexpr int kWidth = 150;
+  constexpr int kHeight = 110;
+  std::minstd_rand random(seed);
+  Bitmap bitmap{kWidth, kHeight, std::vector<Pixel>(kWidth * kHeight)};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool isL = x >= 20 && x < 60 && y >= 15 && y < 95 && (x < 35 || y >= 80);
+      const float disc = std::hypot(static_cast<float>(x - 110), static_cast<float>(y - 40)) / 25;
+      const auto value = random();
+      if (!isL && disc >= 1) continue;
+      const std::uint8_t alpha = isL || disc < 0.7f ? 255 : 128;
+      bitmap.pixels[y * kWidth + x] = {static_cast<std::uint8_t>(value),
+                                       static_cast<std::uint8_t>(value >> 8),
+                                       static_cast<std::uint8_t>(value >> 16), alpha};
+    }
   }
-  return {differing, most};
+  return bitmap;
 }
 
 // A picture with clear parts is drawn only over its ink, and looks as if it were drawn whole over what lies
@@ -675,6 +648,11 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
   Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
   const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
   picture->sprite = Sprite::FromPixels(InkOnClear(7), 100);
+  struct Pose {
+    std::string_view what;
+    float degrees;
+    Vec2 scale;
+  };
   for (const auto& [what, degrees, scale] :
        {Pose{"upright", 0, {1, 1}}, Pose{"enlarged", 0, {1.7f, 1.7f}},
         Pose{"made smaller", 0, {0.45f, 0.45f}}, Pose{"stretched and flipped", 0, {-1.3f, 0.8f}},
@@ -685,94 +663,22 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
     Offscreen::DrawClearParts(true);
     const Bitmap whole = Offscreen::Capture();
     Offscreen::DrawClearParts(false);
-    const auto [differing, most] = Difference(whole, Offscreen::Capture());
+    const Bitmap inked = Offscreen::Capture();
+    int differing = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+      const Pixel a = whole.pixels[i];
+      const Pixel b = inked.pixels[i];
+      const int by = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      differing += by > 0 ? 1 : 0;
+      most = std::max(most, by);
+    }
     // Upright, its parts take the same texels to the same pixels; turned, the rasteriser interpolates a
     // part's texels a little otherwise than the whole quad's, here and there by 1 of 255.
     const bool isUpright = std::fmod(degrees, 90.0f) == 0;
     EXPECT_LE(most, isUpright ? 0 : 1) << what;
     EXPECT_LT(differing, isUpright ? 1 : 100) << what;
   }
-}
-
-/// Noise of every colour in a rounded rectangle, opaque within and soft towards its edge, on clear texels.
-Bitmap SolidInside(unsigned seed) {
-  constexpr int kWidth = 220;
-  constexpr int kHeight = 150;
-  return Noise(kWidth, kHeight, seed, [](int x, int y) {
-    constexpr float kRadius = 30;
-    constexpr float kSoftness = 12;
-    const float inCorner =
-        std::hypot(std::max(std::abs(x - kWidth / 2.0f) - (kWidth / 2.0f - kRadius), 0.0f),
-                   std::max(std::abs(y - kHeight / 2.0f) - (kHeight / 2.0f - kRadius), 0.0f));
-    return static_cast<std::uint8_t>(std::clamp((kRadius - inCorner) / kSoftness * 255, 0.0f, 255.0f));
-  });
-}
-
-// The solid inside of a picture is drawn without blending, and looks as if blended: upright and turned,
-// enlarged, stretched and flipped, in an opaque colour or tinted. In a colour that is not opaque it stays
-// blended.
-TEST_F(Drawing, APictureWithASolidInsideDrawnWithoutBlendingLooksAsIfBlended) {
-  // Blended too, under it, so that its solid part cannot join what is under it.
-  const auto under = Spawn<SpriteRenderer>("{at: [0, 0, 1], scale: 2.7, Sprite: {sprite: square}}");
-  under->sprite = Sprite::FromPixels(InkOnClear(4), 100);
-  const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
-  picture->sprite = Sprite::FromPixels(SolidInside(5), 100);
-  struct Tint {
-    std::string_view what;
-    Color color;
-  };
-  for (const auto& [what, degrees, scale] :
-       {Pose{"upright", 0, {1, 1}}, Pose{"enlarged", 0, {1.6f, 1.6f}},
-        Pose{"stretched and flipped", 0, {-1.3f, 1.1f}}, Pose{"turned", 23, {1.3f, 1.3f}},
-        Pose{"turned a quarter", 90, {1.1f, 1.1f}}, Pose{"turned and flipped", -140, {1.2f, -1.3f}}}) {
-    for (const auto& [tinted, color] : {Tint{"white", {1, 1, 1, 1}}, Tint{"tinted", {0.9f, 0.6f, 0.3f, 1}},
-                                        Tint{"half seen", {1, 1, 1, 0.6f}}}) {
-      picture->GetNode().SetAngle(degrees);
-      picture->GetNode().SetLocalScale(scale);
-      picture->color = color;
-      Offscreen::BlendSolidParts(true);
-      const int blendedCalls = Offscreen::Draw();
-      const Bitmap blended = Offscreen::Capture();
-      Offscreen::BlendSolidParts(false);
-      const int calls = Offscreen::Draw();
-      const Bitmap unblended = Offscreen::Capture();
-      const auto [differing, most] = Difference(blended, unblended);
-      EXPECT_EQ(differing, 0) << what << ", " << tinted << ": by up to " << most;
-      // Its solid part is a call of its own.
-      if (color.a < 1) {
-        EXPECT_EQ(calls, blendedCalls) << what << ", " << tinted;
-      } else {
-        EXPECT_GT(calls, blendedCalls) << what << ", " << tinted;
-      }
-    }
-  }
-}
-
-// Pictures that share a call keep sharing it: their solid insides go in one call before it, where that draws
-// them alike, and after it where one lies over another.
-TEST_F(Drawing, PicturesWithSolidInsidesKeepTheirCallsAndTheirOrder) {
-  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
-  const Sprite inside = Sprite::FromPixels(SolidInside(6), 100);
-  const auto add = [&](Vec2 at, float z) {
-    const auto picture =
-        Spawn<SpriteRenderer>(fmt::format("{{at: [{}, {}, {}], Sprite: {{sprite: square}}}}", at.x, at.y, z));
-    picture->sprite = inside;
-  };
-  add({-1.0f, 0}, 0);
-  add({1.1f, 0}, -0.1f);
-  Offscreen::BlendSolidParts(true);
-  EXPECT_EQ(Offscreen::Draw(), 2) << "the halves, and the two pictures";
-  const Bitmap apart = Offscreen::Capture();
-  Offscreen::BlendSolidParts(false);
-  EXPECT_EQ(Offscreen::Draw(), 3) << "the halves, the solid insides, the rest of the pictures";
-  EXPECT_EQ(Difference(apart, Offscreen::Capture()).first, 0) << "apart";
-  // Over the first, its solid inside comes after the first's soft edge.
-  add({-0.2f, 0.1f}, -0.2f);
-  Offscreen::BlendSolidParts(true);
-  const Bitmap over = Offscreen::Capture();
-  Offscreen::BlendSolidParts(false);
-  EXPECT_EQ(Difference(over, Offscreen::Capture()).first, 0) << "one over another";
-  EXPECT_EQ(Offscreen::Draw(), 5);
 }
 
 // What a picture changes as it moves is only around its ink: its clear margin is not drawn again.
