@@ -620,6 +620,27 @@ TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
   EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
 }
 
+// What moves wholly beneath an opaque picture changes no pixel, and the frame draws nothing for it.
+TEST_F(KeptPicture, WhatMovesWhollyBeneathAnOpaquePictureDrawsNothing) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      cover: {at: [0.5, 0, -1], Sprite: {sprite: swatches#halves, size: 1.5}})");
+  const auto beneath = Spawn("{at: [0.2, 0.1], Sprite: {sprite: disc, size: 0.2, color: '#00ff00'}}");
+  Settle();
+  const auto move = [&](float by, std::string_view how) {
+    long pixels = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      beneath->SetX(beneath->Position().x + by);
+      StepFrames();
+      pixels = ExpectWholePicture(how).pixels;
+    }
+    return pixels;
+  };
+  EXPECT_EQ(move(0.0037f, "beneath"), 0) << "hidden";
+  EXPECT_GT(move(0.06f, "out from beneath"), 0) << "a move out from beneath shows";
+}
+
 /// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
 /// margin, a clear corner and a clear gap between the two.
 Bitmap InkOnClear(unsigned seed) {
