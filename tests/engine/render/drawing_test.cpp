@@ -570,7 +570,9 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
     }
     return calls;
   };
-  EXPECT_GT(move("as the scene begins").back(), 1) << "not begun while a new scene's pictures are made";
+  const std::vector<int> begun = move("as the scene begins");
+  EXPECT_GT(begun.front(), 1) << "what lies under it is drawn with it at first";
+  EXPECT_EQ(begun.back(), 1) << "begun once the scene's pictures are made, long before four seconds";
   for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
   for (const bool isFromTheTop : {false, true}) {
     Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
