@@ -525,7 +525,7 @@ void Batcher::Fill(const Rect& pixels, const Color& color) {
             .camera = -1,
             .viewport = viewport,
             .scissor = box},
-           Look().Add(opaque).Add(box).Hash(), box, span);
+           Look().Add(opaque).Add(box).Hash(), box, span, box);
 }
 
 void Batcher::Add(const DrawList& list, const Target& target) {
@@ -714,15 +714,32 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
       _spans.pop_back();
     }
   }
+  // Unblended, a quad paints the pixels whose middles it covers whatever lay there: the largest upright one
+  // hides what lies beneath it.
+  PixelBox covers;
+  if (!batch.blends && !hasEffects) {
+    for (const DrawList::Quad& quad : quads) {
+      if (!IsUpright(quad, target.worldToPixels)) continue;
+      const Vec2 a = target.worldToPixels.Apply(quad[0].position);
+      const Vec2 b = target.worldToPixels.Apply(quad[2].position);
+      const PixelBox inside = PixelBox{static_cast<int>(std::ceil(std::min(a.x, b.x))),
+                                       static_cast<int>(std::ceil(std::min(a.y, b.y))),
+                                       static_cast<int>(std::floor(std::max(a.x, b.x))),
+                                       static_cast<int>(std::floor(std::max(a.y, b.y)))}
+                                  .Intersection(batch.scissor);
+      if (inside.Area() > covers.Area()) covers = inside;
+    }
+  }
   // A pixel is drawn where its middle is covered; one more on every side leaves room for rounding.
   const PixelBox bounds =
       PixelBox{static_cast<int>(std::floor(lowest.x)) - 1, static_cast<int>(std::floor(lowest.y)) - 1,
                static_cast<int>(std::ceil(highest.x)) + 1, static_cast<int>(std::ceil(highest.y)) + 1}
           .Intersection(batch.scissor);
-  AddPiece(std::move(batch), look.Hash(), bounds, span);
+  AddPiece(std::move(batch), look.Hash(), bounds, span, covers);
 }
 
-void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices) {
+void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices,
+                       const PixelBox& covers) {
   const auto joins = [&](const Batch& last) {
     return batch.camera >= 0 && last.texture == batch.texture && last.blends == batch.blends &&
            last.isNearest == batch.isNearest && last.isRectangles == batch.isRectangles &&
@@ -736,7 +753,7 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
   Batch& last = _batches.back();
   ++last.pieceCount;
   last.bounds = last.bounds.Union(bounds);
-  _pieces.push_back({look, bounds});
+  _pieces.push_back({look, bounds, covers});
   _spans.push_back(vertices);
 }
 

@@ -85,7 +85,8 @@ class Batcher {
   void Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target);
   void Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
               const Atlas::Region& region, bool isOpaque, const Target& target);
-  void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices);
+  void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices,
+                const PixelBox& covers);
   void Submit(const Batch& batch, const PixelBox& box);
   void UseEffects(const Batch& batch);
   /// Every program draws upside down, or the right way up.

@@ -21,7 +21,9 @@ constexpr int kGapTiles = 1;
 constexpr std::ptrdiff_t kMostRuns = 96;
 
 /// Of the two lists, pieces that are alike in look and order in both are left alone; the others are returned.
-/// A pixel that none of those covers is drawn by the same pieces, in the same order, in both.
+/// A pixel that none of those covers is drawn by the same pieces, in the same order, in both. Nor is a piece
+/// returned that lies wholly within what a piece alike in both, after it in both, covers: the pixels there
+/// are that piece's and those of the pieces after it, whatever changed beneath.
 std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const Piece> now) {
   const auto same = [](const Piece& a, const Piece& b) { return a.look == b.look && a.bounds == b.bounds; };
   std::size_t head = 0;
@@ -31,14 +33,31 @@ std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const P
          same(before[before.size() - 1 - tail], now[now.size() - 1 - tail])) {
     ++tail;
   }
+  // What the pieces alike in both cover, with how many of those alike come before each: a piece that
+  // differs, with so many alike before it, is hidden by those with as many before them or more.
+  struct Cover {
+    std::size_t alikeBefore;
+    PixelBox pixels;
+  };
+  std::vector<Cover> covers;
+  constexpr std::size_t kAfterAll = SIZE_MAX;
+  for (const Piece& piece : now.last(tail)) {
+    if (!piece.covers.IsEmpty()) covers.push_back({kAfterAll, piece.covers});
+  }
+  std::vector<PixelBox> changed;
+  const auto differs = [&](const Piece& piece, std::size_t alikeBefore) {
+    const bool isHidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.alikeBefore >= alikeBefore && cover.pixels.Intersection(piece.bounds) == piece.bounds;
+    });
+    if (!isHidden) changed.push_back(piece.bounds);
+  };
   before = before.subspan(head, before.size() - head - tail);
   now = now.subspan(head, now.size() - head - tail);
 
-  std::vector<PixelBox> changed;
   if (before.size() * now.size() > kMostCompared * kMostCompared / 4 || before.size() > kMostCompared ||
       now.size() > kMostCompared) {
-    for (const auto& piece : before) changed.push_back(piece.bounds);
-    for (const auto& piece : now) changed.push_back(piece.bounds);
+    for (const auto& piece : before) differs(piece, 0);
+    for (const auto& piece : now) differs(piece, 0);
     return changed;
   }
   // The longest common subsequence, from the ends: lengths[i][j] is that of before[i..] and now[j..].
@@ -53,17 +72,34 @@ std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const P
           same(before[i], now[j]) ? length(i + 1, j + 1) + 1 : std::max(length(i + 1, j), length(i, j + 1));
     }
   }
+  // The walk goes through the pieces in the order of both lists: first the covers of those alike, then
+  // those that differ, each with the number of pieces alike before it.
+  struct Step {
+    const Piece* piece;
+    std::size_t alikeBefore;
+    bool isAlike;
+  };
+  std::vector<Step> steps;
+  std::size_t alike = 0;
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < before.size() || j < now.size()) {
     if (i < before.size() && j < now.size() && same(before[i], now[j])) {
+      steps.push_back({&now[j], alike++, true});
       ++i;
       ++j;
     } else if (j == now.size() || (i < before.size() && length(i + 1, j) >= length(i, j + 1))) {
-      changed.push_back(before[i++].bounds);
+      steps.push_back({&before[i++], alike, false});
     } else {
-      changed.push_back(now[j++].bounds);
+      steps.push_back({&now[j++], alike, false});
     }
+  }
+  for (const Step& step : steps) {
+    if (step.isAlike && !step.piece->covers.IsEmpty())
+      covers.push_back({step.alikeBefore, step.piece->covers});
+  }
+  for (const Step& step : steps) {
+    if (!step.isAlike) differs(*step.piece, step.alikeBefore);
   }
   return changed;
 }

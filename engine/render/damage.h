@@ -26,6 +26,9 @@ struct PixelBox {
 struct Piece {
   std::uint64_t look = 0;
   PixelBox bounds;
+  /// Pixels that it paints whole, without blending, so that what lies beneath them does not show: empty for
+  /// most pieces.
+  PixelBox covers;
 };
 
 /// Remembers what the kept picture is made of, and tells which of its pixels a new frame changes.

@@ -20,7 +20,8 @@ constexpr float kLeastStep = 1;
 /// so that what takes turns to move does not move them to and fro between the two pictures.
 constexpr std::size_t kUnderFrames = 30;
 constexpr std::size_t kFramesToBegin = 10;
-/// A new scene's textures are made, and those of the scene before let go, in its first seconds.
+/// A new scene's textures are made in its first frames, and those made ahead after them: the picture under
+/// all that moves waits until none has been made for a few frames, or at most so long.
 constexpr int kFramesToSettle = 4 * 60;
 
 Rect WholePixels(const Rect& rect) {
@@ -115,6 +116,7 @@ Painter::Frame Painter::Paint(bool whole) {
   // The scene that was left would otherwise hold its textures while the new one's are made, and the ink that
   // touch measured on its drawings and its sheets' outlines for as long as the program runs.
   _framesOfScene = isNewView ? 0 : _framesOfScene + 1;
+  _framesSettled = isNewView || _textures.IsRasterising() ? 0 : _framesSettled + 1;
   if (isNewView) {
     for (const Sheet* sheet : _sheets) {
       for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
@@ -152,12 +154,12 @@ void Painter::ChooseStillUnder() {
   // Begun once something has moved in every one of a few frames, and let go once nothing has moved for a
   // while: what stops and starts again does not turn the whole picture over between the two ways.
   const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), kFramesToBegin));
-  // Nor while a new scene's pictures are made: the scene left holds its textures until then, and so does
-  // the memory that it took.
+  // Nor while a new scene's pictures are made: the memory that their rasters take comes first.
+  const bool isSettled =
+      _framesOfScene >= kFramesToSettle || std::cmp_greater_equal(_framesSettled, kFramesToBegin);
   const bool isKept =
-      _framesOfScene >= kFramesToSettle &&
-      (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
-                       : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved));
+      isSettled && (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
+                                    : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved));
   _stillUnder = 0;
   if (!isKept) return;
   for (const int calls : _stillUnderBefore) {

@@ -114,8 +114,9 @@ class Painter {
   int _stillUnder = 0;
   std::vector<int> _stillUnderBefore;
   bool _isUnderUpsideDown = false;
-  /// Since the last camera began to film or page opened.
+  /// Since the last camera began to film or page opened, and of those, since a texture was last being made.
   int _framesOfScene = 0;
+  int _framesSettled = 0;
   bool _isIntoWindow = false;
   /// Of the window's framebuffer, when the picture was last drawn into it.
   Vec2 _windowSize;

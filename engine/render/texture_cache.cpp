@@ -64,6 +64,10 @@ void TextureCache::BeginFrame(float screenScale) {
   }
 }
 
+bool TextureCache::IsRasterising() const {
+  return std::ranges::any_of(_entries, [](const auto& item) { return item.second.job != nullptr; });
+}
+
 void TextureCache::Prefetch(const ArtworkPtr& art) {
   Order(art, kAheadScale * _screenScale * art->UsualScale(), false);
 }

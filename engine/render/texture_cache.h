@@ -48,6 +48,8 @@ class TextureCache {
   /// How often `Get` has waited for a raster that was not done yet.
   int Waits() const { return _waits; }
   int Count() const { return static_cast<int>(_entries.size()); }
+  /// Whether a raster is being made, or waits to be taken in.
+  bool IsRasterising() const;
   /// Ends the rasterising for good: for a cache that outlives the program's end and the libraries that its
   /// rasters use.
   void StopRasterising() { _workers.Stop(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -144,6 +145,52 @@ TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
   EXPECT_TRUE(damage.Update(pieces, kScreen, false).empty());
   const std::vector<Piece> recoloured{{.look = 1, .bounds = kScreen}, {.look = 3, .bounds = {5, 5, 50, 50}}};
   EXPECT_EQ(damage.Update(recoloured, kScreen, false), std::vector{Tile(0, 0)});
+}
+
+// A piece that an unblended one after it covers wholly changes no pixel, however it changes beneath.
+TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
+  constexpr PixelBox kCover{100, 100, 400, 400};
+  const Piece back{.look = 1, .bounds = kScreen, .covers = kScreen};
+  const Piece cover{.look = 2, .bounds = {99, 99, 401, 401}, .covers = kCover};
+  const Piece moved{.look = 4, .bounds = {200, 200, 230, 230}};
+  const Piece beneath{.look = 3, .bounds = {150, 150, 180, 180}};
+  struct Case {
+    std::string what;
+    std::vector<Piece> before;
+    std::vector<Piece> now;
+    std::vector<PixelBox> drawn;
+  };
+  const std::vector<Case> cases{
+      {"a move beneath", {back, beneath, cover}, {back, moved, cover}, {}},
+      {"a piece that comes beneath", {back, cover}, {back, moved, cover}, {}},
+      {"among others alike", {back, beneath, back, cover, back}, {back, moved, back, cover, back}, {}},
+      {"a move out from beneath",
+       {back, beneath, cover},
+       {back, {.look = 4, .bounds = {380, 200, 420, 230}}, cover},
+       {Tile(5, 3), Tile(6, 3)}},
+      {"a move over it", {back, cover, beneath}, {back, cover, moved}, {Tile(2, 2), Tile(3, 3)}},
+      {"the cover itself moves",
+       {back, beneath, cover},
+       {back, beneath, {.look = 5, .bounds = {99, 99, 401, 401}, .covers = kCover}},
+       {{64, 64, 448, 448}}},
+      {"the cover goes under it", {back, beneath, cover}, {back, cover, beneath}, {Tile(2, 2)}},
+      {"a blended piece over it does not cover",
+       {back, beneath, {.look = 2, .bounds = kCover}},
+       {back, moved, {.look = 2, .bounds = kCover}},
+       {Tile(2, 2), Tile(3, 3)}},
+  };
+  for (const auto& [what, before, now, drawn] : cases) {
+    Damage damage;
+    damage.Update(before, kScreen, true);
+    std::vector<PixelBox> boxes = damage.Update(now, kScreen, false);
+    long area = 0;
+    for (const PixelBox& box : drawn) area += box.Area();
+    EXPECT_EQ(Area(boxes), area) << what;
+    for (const PixelBox& box : drawn) {
+      EXPECT_TRUE(std::ranges::any_of(boxes, [&](const PixelBox& b) { return b.Intersection(box) == box; }))
+          << what;
+    }
+  }
 }
 
 }  // namespace

@@ -570,7 +570,9 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
     }
     return calls;
   };
-  EXPECT_GT(move("as the scene begins").back(), 1) << "not begun while a new scene's pictures are made";
+  const std::vector<int> begun = move("as the scene begins");
+  EXPECT_GT(begun.front(), 1) << "what lies under it is drawn with it at first";
+  EXPECT_EQ(begun.back(), 1) << "begun once the scene's pictures are made, long before four seconds";
   for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
   for (const bool isFromTheTop : {false, true}) {
     Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
@@ -618,6 +620,27 @@ TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
   std::vector<int> calls;
   for (int frame = 0; frame < 10; ++frame) calls.push_back(step(false, "the top alone moving"));
   EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
+}
+
+// What moves wholly beneath an opaque picture changes no pixel, and the frame draws nothing for it.
+TEST_F(KeptPicture, WhatMovesWhollyBeneathAnOpaquePictureDrawsNothing) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      cover: {at: [0.5, 0, -1], Sprite: {sprite: swatches#halves, size: 1.5}})");
+  const auto beneath = Spawn("{at: [0.2, 0.1], Sprite: {sprite: disc, size: 0.2, color: '#00ff00'}}");
+  Settle();
+  const auto move = [&](float by, std::string_view how) {
+    long pixels = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      beneath->SetX(beneath->Position().x + by);
+      StepFrames();
+      pixels = ExpectWholePicture(how).pixels;
+    }
+    return pixels;
+  };
+  EXPECT_EQ(move(0.0037f, "beneath"), 0) << "hidden";
+  EXPECT_GT(move(0.06f, "out from beneath"), 0) << "a move out from beneath shows";
 }
 
 /// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
