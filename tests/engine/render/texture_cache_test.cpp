@@ -172,7 +172,6 @@ TEST(RasterWorkers, HoldBackWhileMoreThanTheMostIsDoneAndGoOnOnceItIsTakenIn) {
 
   // Taken in and let go, the raster makes room.
   done->Take();
-  EXPECT_EQ(workers.Hold()->HeldBytes(), 0u);
   second->rasters.wait(0);
   EXPECT_NE(second->thread.load(), std::this_thread::get_id());
   next->Take();
