@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -15,16 +14,11 @@ constexpr int kMappedAllocationBytes = 256 << 10;
 /// Each thread's freed rasters would otherwise stay in an arena of its own.
 constexpr int kMaxMallocArenas = 2;
 
-RasterJob::Result Rasterise(const Artwork& art, float scale, const std::shared_ptr<RasterHold>& hold) {
+RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
   const bool isOpaque = raster.IsOpaque();
   InkCells ink = isOpaque ? InkCells() : InkCells(raster);
-  RasterHold::Lease lease;
-  if (hold) {
-    const auto texels = static_cast<std::size_t>(raster.FramedWidth()) * raster.FramedHeight();
-    lease = RasterHold::Lease(hold, texels * sizeof(std::uint32_t));
-  }
-  return {std::move(raster), isOpaque, ink, std::move(lease)};
+  return {std::move(raster), isOpaque, ink};
 }
 
 /// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.
@@ -59,79 +53,17 @@ Early& TheEarly() {
 
 }  // namespace
 
-RasterHold::Lease::Lease(std::shared_ptr<RasterHold> hold, std::size_t bytes)
-    : _hold(std::move(hold)), _bytes(bytes) {
-  _hold->Change(_bytes, 0);
-}
-
-RasterHold::Lease::Lease(Lease&& other) noexcept
-    : _hold(std::move(other._hold)), _bytes(std::exchange(other._bytes, 0)) {}
-
-RasterHold::Lease& RasterHold::Lease::operator=(Lease&& other) noexcept {
-  if (this != &other) {
-    if (_hold) _hold->Change(0, _bytes);
-    _hold = std::move(other._hold);
-    _bytes = std::exchange(other._bytes, 0);
-  }
-  return *this;
-}
-
-RasterHold::Lease::~Lease() {
-  if (_hold) _hold->Change(0, _bytes);
-}
-
-std::size_t RasterHold::HeldBytes() const {
-  const std::scoped_lock lock(_mutex);
-  return _heldBytes;
-}
-
-bool RasterHold::IsHolding() const {
-  const std::scoped_lock lock(_mutex);
-  return !_isLetGo && _heldBytes > _mostBytes;
-}
-
-void RasterHold::WaitForRoom(const std::function<bool()>& isBegun) {
-  std::unique_lock lock(_mutex);
-  _changed.wait(lock, [&] { return _isLetGo || _heldBytes <= _mostBytes || isBegun(); });
-}
-
-void RasterHold::LetGo() {
-  {
-    const std::scoped_lock lock(_mutex);
-    _isLetGo = true;
-  }
-  _changed.notify_all();
-}
-
-void RasterHold::Change(std::size_t added, std::size_t removed) {
-  {
-    const std::scoped_lock lock(_mutex);
-    _heldBytes = _heldBytes + added - removed;
-  }
-  _changed.notify_all();
-}
-
-RasterJob::RasterJob(ArtworkPtr art, float scale, std::shared_ptr<RasterHold> hold)
+RasterJob::RasterJob(ArtworkPtr art, float scale)
     : _scale(scale),
-      _hold(std::move(hold)),
       // The job lets go of the artwork before its result is told, so that a cache that sees the result also
       // sees the artwork as unused once nothing else shows it.
-      _task([art = std::move(art), scale, hold = _hold]() mutable {
+      _task([art = std::move(art), scale]() mutable {
         const ArtworkPtr held = std::move(art);
-        return Rasterise(*held, scale, hold);
+        return Rasterise(*held, scale);
       }) {}
 
 void RasterJob::Run() {
   if (!_begun.test_and_set()) _task();
-}
-
-void RasterJob::RunWhenRoom() {
-  if (_hold) {
-    _hold->WaitForRoom([this] { return IsBegun(); });
-    // Only the thread that runs it holds it still: its scene is gone, or what ordered it has what it wanted.
-    if (weak_from_this().use_count() == 1) return;
-  }
-  Run();
 }
 
 bool RasterJob::IsDone() const { return WaitFor(std::chrono::microseconds(0)); }
@@ -145,17 +77,7 @@ RasterJob::Result RasterJob::Take() {
   return _result.get();
 }
 
-RasterWorkers::RasterWorkers(std::size_t mostHeldBytes)
-    : Workers(WorkerCount(), [](RasterJob& job) { job.RunWhenRoom(); }),
-      _hold(std::make_shared<RasterHold>(mostHeldBytes)) {}
-
-// The threads end after this, as the workers that they are part of go: none may be left waiting for room.
-RasterWorkers::~RasterWorkers() { _hold->LetGo(); }
-
-void RasterWorkers::Stop() {
-  _hold->LetGo();
-  Workers::Stop();
-}
+RasterWorkers::RasterWorkers() : Workers(WorkerCount(), [](RasterJob& job) { job.Run(); }) {}
 
 namespace EarlyRasters {
 

@@ -150,11 +150,7 @@ void TextureCache::UploadWhileWaiting(const Entry& awaited) {
         isTaken = true;
       }
     }
-    if (isTaken) continue;
-    // The workers wait for room that only this frame could make, or for rasters that it does not take in
-    // yet: it makes this one itself.
-    if (!awaited.job->IsBegun() && _workers.Hold()->IsHolding()) return;
-    awaited.job->WaitFor(kWaitingPoll);
+    if (!isTaken) awaited.job->WaitFor(kWaitingPoll);
   }
 }
 
@@ -173,7 +169,7 @@ TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, boo
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
   if (ordered == 0 || (art->IsScalable() && scale > ordered)) {
     entry.job = EarlyRasters::Take(art, scale);
-    if (!entry.job) entry.job = std::make_shared<RasterJob>(art, scale, _workers.Hold());
+    if (!entry.job) entry.job = std::make_shared<RasterJob>(art, scale);
     _workers.Add(entry.job, isUrgent);
   } else if (isUrgent && entry.scale == 0) {
     _workers.Add(entry.job, true);

@@ -79,8 +79,7 @@ class TextureCache {
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
   /// Until the entry's job is done, takes in the rasters that this frame shows and that are done, so that
-  /// they are not all held at once beside their textures, and so that the workers, which hold back while
-  /// more than a few are done, go on. Returns early if they hold back and the entry's job is not begun.
+  /// they are not all held at once beside their textures.
   void UploadWhileWaiting(const Entry& awaited);
 
   int _keptFrames;

@@ -21,17 +21,13 @@ class Counted : public Artwork {
   Rect Box() const override { return {0, 0, 200, 200}; }
   float UsualScale() const override { return usualScale; }
   Raster Rasterise(float scale) const override {
-    Raster raster = Raster::Paint(Box(), scale, [](cairo_t*) {});
-    thread = std::this_thread::get_id();
     ++rasters;
     rasters.notify_all();
-    return raster;
+    return Raster::Paint(Box(), scale, [](cairo_t*) {});
   }
 
   float usualScale = 1;
   mutable std::atomic<int> rasters = 0;
-  /// The one that rasterised it last.
-  mutable std::atomic<std::thread::id> thread;
 };
 
 class Textures : public PictureTest {
@@ -150,55 +146,6 @@ TEST_F(Textures, AFrameThatWaitsForARasterTakesInTheOthersThatAreDoneMeanwhile) 
     EXPECT_EQ(region.texture, waited.texture);
     EXPECT_LT(region.uv.x, waited.uv.x);
   }
-}
-
-TEST(RasterWorkers, HoldBackWhileMoreThanTheMostIsDoneAndGoOnOnceItIsTakenIn) {
-  const auto first = std::make_shared<Counted>();
-  const auto second = std::make_shared<Counted>();
-  // A raster of 200 by 200 texels is more than the most, which is more than nothing.
-  RasterWorkers workers(100);
-  const auto done = std::make_shared<RasterJob>(first, 1, workers.Hold());
-  EXPECT_FALSE(workers.Hold()->IsHolding());
-  workers.Add(done, true);
-  while (!done->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_GE(workers.Hold()->HeldBytes(), 200u * 200 * 4);
-  EXPECT_TRUE(workers.Hold()->IsHolding());
-
-  const auto next = std::make_shared<RasterJob>(second, 1, workers.Hold());
-  workers.Add(next, true);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(next->IsBegun());
-  EXPECT_EQ(second->rasters, 0);
-
-  // Taken in and let go, the raster makes room.
-  done->Take();
-  second->rasters.wait(0);
-  EXPECT_NE(second->thread.load(), std::this_thread::get_id());
-  next->Take();
-  EXPECT_EQ(workers.Hold()->HeldBytes(), 0u);
-}
-
-TEST_F(Textures, AFrameThatWaitsForARasterThatTheHeldWorkersHaveNotBegunMakesItItself) {
-  using enum TextureCache::Patience;
-  // Made ahead at half its usual scale, a side of 100 texels to each step of it: more than the workers let
-  // wait.
-  const auto ahead = std::make_shared<Counted>();
-  ahead->usualScale = std::ceil(std::sqrt(RasterWorkers::kMostHeldBytes / 4.0) / 100) + 1;
-  cache.BeginFrame(1);
-  cache.Prefetch(ahead);
-  while (!cache.HasTexture(ahead)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  // This frame does not show it, so it does not take it in while it waits.
-  cache.Request(art, 1);
-  ASSERT_NE(cache.Get(art, 1, UntilShown).region, nullptr);
-  EXPECT_EQ(art->thread.load(), std::this_thread::get_id());
-
-  // The next frame takes it in, and the workers go on.
-  const auto other = std::make_shared<Counted>();
-  cache.BeginFrame(1);
-  cache.Request(other, 1);
-  ASSERT_NE(cache.Get(other, 1, UntilShown).region, nullptr);
-  EXPECT_NE(other->thread.load(), std::this_thread::get_id());
-  EXPECT_EQ(ahead->rasters, 1);
 }
 
 TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
