@@ -25,7 +25,8 @@
 # apart by where the walker has walked to. Each level is played, then left alone: the maps by walking to and
 # fro with the arrows, the departments, rides and the checkout as the food hall's department is; the menu and
 # the café, where a tap on an animal or a guest leads on, are only left alone. The peak memory of a level is that
-# from its start (the process's peak is set back there); the peak of the whole walk comes last. A level that is
+# from the step of the walk that leads into it, its first frame included (the process's peak is set back before
+# each step); the peak of the whole walk comes last. A level that is
 # not reached is said so, and a new game walks on to the next. SHOTS names a folder for a picture of the screen
 # as each level is reached, before it is measured.
 set -euo pipefail
@@ -456,7 +457,8 @@ came_to() {
   fi
   wait_for_arrows "$map" "$from"
 }
-# The process's peak memory is set back, so that what a level holds is measured from its start.
+# The process's peak memory is set back before each step of the walk, so that what a level holds is measured
+# from the step that leads into it: its first frame, and what the level left still holds then, included.
 walk_peak=0
 set_back_peak() {
   walk_peak=$(($(peak_mib) > walk_peak ? $(peak_mib) : walk_peak))
@@ -487,7 +489,6 @@ measure_levels() {
   while ((${#pending[@]})); do
     here=$(levels | tail -1)
     if [[ $here != "$last" ]]; then
-      set_back_peak
       came_to "$here" "$last" || true
       last=$here
     fi
@@ -498,6 +499,7 @@ measure_levels() {
       pending=("${pending[@]}") steps=0
       continue
     fi
+    set_back_peak
     if ((++steps > 16)) || ! step_towards "${pending[0]}" "$here"; then
       echo "Mall $size ${pending[0]}: not reached, from $here (levels: $(levels | paste -sd ' '))"
       pending=("${pending[@]:1}") steps=0 last="" bought=""
