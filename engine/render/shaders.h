@@ -18,23 +18,24 @@ void main() {
 })";
 
 /// Nearly every pixel goes through this one, often on a machine without a GPU: keep it this small. Its
-/// sampler is `lowp`, the default, whose texels are converted: that keeps filtered pictures off the software
-/// rasteriser's fast path for upright rectangles, which filters in eight bits a channel. That path is chosen
+/// sampler is `highp`: the software rasteriser then hands over the filtered texels as they are, where for a
+/// `lowp` one (the default) it converts them to half floats and back, a twentieth of a filtered pixel's time.
+/// It reads level 0 by name (`textureLod`; the textures have no other), which keeps filtered pictures off the
+/// rasteriser's fast path for upright rectangles: that path filters in eight bits a channel and is chosen
 /// tile by tile from what a tile holds, which depends on the box that it is drawn in, so filtered pictures on
 /// it would come out of the kept picture otherwise than out of a frame drawn whole.
 inline constexpr const char* kPlainShader = R"(#version 300 es
 precision highp float;
-uniform sampler2D art;
+uniform highp sampler2D art;
 in vec4 color;
 in vec2 uv;
 out vec4 pixel;
-void main() { pixel = texture(art, uv) * color; })";
+void main() { pixel = textureLod(art, uv, 0.0) * color; })";
 
 /// The same for pictures whose texels fall on whole pixels, sampled the nearest way, with a `highp` sampler:
 /// the software rasteriser's fast path runs this one on upright rectangles, a row of pixels at a time in a
 /// third of the time or less, and draws what its general path draws but for a few pixels along outlines, by
-/// 1 of 255. Where the general path draws them, the `highp` texels spare it the conversion, for the same
-/// picture; filtered texels would round otherwise.
+/// 1 of 255.
 inline constexpr const char* kTexelShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D art;
@@ -44,10 +45,12 @@ out vec4 pixel;
 void main() { pixel = texture(art, uv) * color; })";
 
 /// Masks and materials. The batcher builds one program for each mix of the three effects, so that a pixel
-/// runs only what its mesh asks for: a rounded panel fetches no mask, and a mask measures no corner.
+/// runs only what its mesh asks for: a rounded panel fetches no mask, and a mask measures no corner. The
+/// samplers are `highp` as the plain program's is, so that the plain slices of a rounded panel filter as its
+/// corners do.
 inline constexpr const char* kEffectsShader = R"(
 precision highp float;
-uniform sampler2D art;
+uniform highp sampler2D art;
 uniform float saturation;
 
 uniform mat3x2 pixelToShape;  // The shape's centre is the origin.
@@ -57,7 +60,7 @@ uniform float outlineThickness;
 uniform vec4 outlineColor;
 uniform float pixelWidth;
 
-uniform sampler2D mask;
+uniform highp sampler2D mask;
 uniform mat3x2 pixelToMask;  // The mask spans 0..1.
 uniform vec4 maskRegion;
 
