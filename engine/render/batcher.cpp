@@ -214,8 +214,8 @@ bool KeepsUpright(const Affine& transform) {
          (transform.xAxis.x == 0 && transform.yAxis.y == 0);
 }
 
-/// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangle
-/// around all of its ink.
+/// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangles
+/// around the pieces of its ink that lie apart, or over the one around all of it.
 constexpr int kMostInkedParts = 12;
 /// Each part costs the rasteriser two triangles more, about as much as shading so many pixels: a quad that
 /// its clear cells would spare less is drawn whole.
@@ -236,6 +236,8 @@ struct Reach {
     for (const auto& vertex : quad) Add(worldToPixels.Apply(vertex.position));
   }
 };
+
+using Cells = InkCells::Cells;
 
 /// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
 /// sample anywhere else is 0 and leaves its pixel as it was. A part reaches the quad's own edges exactly
@@ -318,13 +320,8 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   const int lastColumn = std::max(firstColumn, lastCell(right, ink.CellWidth(), ink.Columns()));
   const int firstRow = firstCell(top, ink.CellHeight(), ink.Rows());
   const int lastRow = std::max(firstRow, lastCell(bottom, ink.CellHeight(), ink.Rows()));
-  const auto columnsShown = static_cast<InkCells::Bits>(((std::uint64_t{2} << lastColumn) - 1) &
-                                                        ~((std::uint64_t{1} << firstColumn) - 1));
+  const InkCells::Bits columnsShown = InkCells::ColumnsOf({firstColumn, lastColumn, firstRow, lastRow});
 
-  /// A rectangle of cells, the first and last of each axis included.
-  struct Cells {
-    int firstColumn, lastColumn, firstRow, lastRow;
-  };
   /// Rows one after another with the same cells of ink: their first and last row, and those cells.
   struct Band {
     int firstRow, lastRow;
@@ -375,7 +372,11 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       }
     });
   }
-  if (std::ssize(runs) > kMostInkedParts) runs = {around};
+  // Too many runs: the rectangles around the ink's pieces that lie apart, or around all of it.
+  if (std::ssize(runs) > kMostInkedParts) {
+    runs = ink.PiecesApart(around);
+    if (std::ssize(runs) > kMostInkedParts) runs = {around};
+  }
 
   /// The texels that a part covers, of those that the quad shows. The outer cells reach the quad's edges,
   /// which may lie a little beyond the raster's, over its frame.
