@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -213,14 +214,30 @@ bool KeepsUpright(const Affine& transform) {
          (transform.xAxis.x == 0 && transform.yAxis.y == 0);
 }
 
-/// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangle
-/// around all of its ink.
+/// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangles
+/// around the pieces of its ink that lie apart, or over the one around all of it.
 constexpr int kMostInkedParts = 12;
 /// Each part costs the rasteriser two triangles more, about as much as shading so many pixels: a quad that
 /// its clear cells would spare less is drawn whole.
 constexpr float kPixelsPerPart = 256;
 /// How far a sample may lie beyond the raster's edge, in texels, and still read only its frame.
 constexpr float kFrameReach = 0.25f;
+
+/// The box, in pixels, around the corners given to it.
+struct Reach {
+  Vec2 lowest{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+  Vec2 highest{-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+
+  void Add(Vec2 pixel) {
+    lowest = Lower(lowest, pixel);
+    highest = Upper(highest, pixel);
+  }
+  void Add(const DrawList::Quad& quad, const Affine& worldToPixels) {
+    for (const auto& vertex : quad) Add(worldToPixels.Apply(vertex.position));
+  }
+};
+
+using Cells = InkCells::Cells;
 
 /// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
 /// sample anywhere else is 0 and leaves its pixel as it was. A part reaches the quad's own edges exactly
@@ -229,9 +246,14 @@ constexpr float kFrameReach = 0.25f;
 /// the same rows and columns of the screen, and no pixel along them is drawn twice or missed. Turned, the
 /// runs are cut where those of other rows begin and end, so that parts that touch share whole edges. None
 /// where no sample finds ink; the quad itself where that cannot be told, or where it would spare too little.
+/// `reach` takes in the pixels where a sample may find ink: those of the inked cells, however the quad is
+/// drawn. Turned, the rectangle around them, or the quad drawn whole, reaches further, over clear texels.
 void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
-              std::vector<DrawList::Quad>& parts) {
-  const auto whole = [&] { parts.push_back(quad); };
+              std::vector<DrawList::Quad>& parts, Reach& reach) {
+  const auto whole = [&] {
+    parts.push_back(quad);
+    reach.Add(quad, worldToPixels);
+  };
   // The art's rectangle that the quad shows, and which of its corners is at which end of each axis.
   float lowX = quad[0].source.x;
   float highX = lowX;
@@ -298,13 +320,8 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   const int lastColumn = std::max(firstColumn, lastCell(right, ink.CellWidth(), ink.Columns()));
   const int firstRow = firstCell(top, ink.CellHeight(), ink.Rows());
   const int lastRow = std::max(firstRow, lastCell(bottom, ink.CellHeight(), ink.Rows()));
-  const auto columnsShown = static_cast<InkCells::Bits>(((std::uint64_t{2} << lastColumn) - 1) &
-                                                        ~((std::uint64_t{1} << firstColumn) - 1));
+  const InkCells::Bits columnsShown = InkCells::ColumnsOf({firstColumn, lastColumn, firstRow, lastRow});
 
-  /// A rectangle of cells, the first and last of each axis included.
-  struct Cells {
-    int firstColumn, lastColumn, firstRow, lastRow;
-  };
   /// Rows one after another with the same cells of ink: their first and last row, and those cells.
   struct Band {
     int firstRow, lastRow;
@@ -355,7 +372,11 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       }
     });
   }
-  if (std::ssize(runs) > kMostInkedParts) runs = {around};
+  // Too many runs: the rectangles around the ink's pieces that lie apart, or around all of it.
+  if (std::ssize(runs) > kMostInkedParts) {
+    runs = ink.PiecesApart(around);
+    if (std::ssize(runs) > kMostInkedParts) runs = {around};
+  }
 
   /// The texels that a part covers, of those that the quad shows. The outer cells reach the quad's edges,
   /// which may lie a little beyond the raster's, over its frame.
@@ -371,17 +392,7 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
         cells.firstRow == 0 ? top : std::max(top, cells.firstRow * cellHeight),
         cells.lastRow == ink.Rows() - 1 ? bottom : std::min(bottom, (cells.lastRow + 1) * cellHeight)};
   };
-  float covered = 0;
-  for (const Cells& cells : runs) {
-    const Span span = spanOf(cells);
-    covered += (span.right - span.left) * (span.bottom - span.top);
-  }
-  const float shown = (right - left) * (bottom - top);
-  const float pixels =
-      std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
-  if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) return whole();
-
-  for (const Cells& cells : runs) {
+  const auto partOf = [&](const Cells& cells) {
     const Span span = spanOf(cells);
     // Where the part meets an edge of the quad, it takes the quad's own corners and art; inside, a line
     // between cells gives the same floats to every part along it. x and y run as the art's: y up.
@@ -404,8 +415,33 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       part[i].position = Lerp(Lerp(p00, p10, at.x), Lerp(p01, p11, at.x), at.y);
       part[i].source = {isHighX ? highSource.x : lowSource.x, isHighY ? highSource.y : lowSource.y};
     }
-    parts.push_back(part);
+    return part;
+  };
+  // Each band's inked cells lie within the rectangle from its first to its last, whose corners are corners
+  // of its runs: the box around those corners is the box around the runs.
+  for (const Band& band : bands) {
+    int first = lastColumn;
+    int last = firstColumn;
+    eachRun(band.bits, [&](int from, int to) {
+      first = std::min(first, from);
+      last = std::max(last, to);
+    });
+    reach.Add(partOf({first, last, band.firstRow, band.lastRow}), worldToPixels);
   }
+
+  float covered = 0;
+  for (const Cells& cells : runs) {
+    const Span span = spanOf(cells);
+    covered += (span.right - span.left) * (span.bottom - span.top);
+  }
+  const float shown = (right - left) * (bottom - top);
+  const float pixels =
+      std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
+  if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) {
+    parts.push_back(quad);
+    return;
+  }
+  for (const Cells& cells : runs) parts.push_back(partOf(cells));
 }
 
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
@@ -678,9 +714,12 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   // Premultiplied, a clear texel leaves its pixel as it was: a picture with clear parts is drawn only over
   // its ink. What it is and how it is drawn were told from its quads as they are.
   std::vector<DrawList::Quad> inked;
-  if (!hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn) {
+  Reach reach;
+  const bool isInked = !hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn;
+  if (isInked) {
     const Rect area = mesh.art->Area();
-    for (const DrawList::Quad& quad : quads) AddInked(quad, area, region.ink, target.worldToPixels, inked);
+    for (const DrawList::Quad& quad : quads)
+      AddInked(quad, area, region.ink, target.worldToPixels, inked, reach);
     if (inked.empty()) return;
     quads = inked;
   }
@@ -730,7 +769,12 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
       if (inside.Area() > covers.Area()) covers = inside;
     }
   }
-  // A pixel is drawn where its middle is covered; one more on every side leaves room for rounding.
+  // A pixel is drawn where its middle is covered; one more on every side leaves room for rounding. Drawn
+  // over its ink, a picture changes no pixel beyond where its samples may find ink.
+  if (isInked) {
+    lowest = reach.lowest;
+    highest = reach.highest;
+  }
   const PixelBox bounds =
       PixelBox{static_cast<int>(std::floor(lowest.x)) - 1, static_cast<int>(std::floor(lowest.y)) - 1,
                static_cast<int>(std::ceil(highest.x)) + 1, static_cast<int>(std::ceil(highest.y)) + 1}

@@ -1,6 +1,7 @@
 #include "engine/render/ink_cells.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "engine/render/raster.h"
@@ -54,4 +55,54 @@ InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raste
   _rows = rows;
   _cellWidth = cellWidth;
   _cellHeight = cellHeight;
+}
+
+InkCells::Bits InkCells::ColumnsOf(const Cells& cells) {
+  return static_cast<Bits>(((std::uint64_t{2} << cells.lastColumn) - 1) &
+                           ~((std::uint64_t{1} << cells.firstColumn) - 1));
+}
+
+bool InkCells::ShrinkToInk(Cells& cells) const {
+  const Bits shown = ColumnsOf(cells);
+  Bits columns = 0;
+  int firstRow = -1;
+  int lastRow = -1;
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    const Bits bits = Row(row) & shown;
+    if (bits == 0) continue;
+    if (firstRow < 0) firstRow = row;
+    lastRow = row;
+    columns |= bits;
+  }
+  if (firstRow < 0) return false;
+  cells = {std::countr_zero(columns), static_cast<int>(std::bit_width(columns)) - 1, firstRow, lastRow};
+  return true;
+}
+
+void InkCells::CutApart(Cells cells, std::vector<Cells>& pieces) const {
+  if (!ShrinkToInk(cells)) return;
+  const Bits shown = ColumnsOf(cells);
+  Bits columns = 0;
+  for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+    const Bits bits = Row(row) & shown;
+    if (bits == 0) {
+      CutApart({cells.firstColumn, cells.lastColumn, cells.firstRow, row - 1}, pieces);
+      CutApart({cells.firstColumn, cells.lastColumn, row + 1, cells.lastRow}, pieces);
+      return;
+    }
+    columns |= bits;
+  }
+  for (int column = cells.firstColumn + 1; column < cells.lastColumn; ++column) {
+    if ((columns >> column & 1) != 0) continue;
+    CutApart({cells.firstColumn, column - 1, cells.firstRow, cells.lastRow}, pieces);
+    CutApart({column + 1, cells.lastColumn, cells.firstRow, cells.lastRow}, pieces);
+    return;
+  }
+  pieces.push_back(cells);
+}
+
+std::vector<InkCells::Cells> InkCells::PiecesApart(const Cells& cells) const {
+  std::vector<Cells> pieces;
+  CutApart(cells, pieces);
+  return pieces;
 }

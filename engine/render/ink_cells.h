@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Raster;
 
@@ -16,6 +17,15 @@ class InkCells {
   using Bits = std::uint32_t;
   /// Smaller cells would cost more triangles than the pixels that they spare.
   static constexpr int kLeastCellTexels = 8;
+
+  /// A rectangle of cells, the first and last of each axis included.
+  struct Cells {
+    int firstColumn, lastColumn, firstRow, lastRow;
+    friend bool operator==(const Cells&, const Cells&) = default;
+  };
+
+  /// The bits of a row that are the columns of the rectangle.
+  static Bits ColumnsOf(const Cells& cells);
 
   /// Unknown: every cell may hold ink.
   InkCells() = default;
@@ -33,8 +43,16 @@ class InkCells {
   int Height() const { return _height; }
   /// Bit `column` is set where that cell of the row may hold ink; every bit is set where they are unknown.
   Bits Row(int row) const { return IsKnown() ? _rowsOfInk[row] : ~Bits{0}; }
+  /// Rectangles around all the cells of `cells` that may hold ink, each shrunk to the ink within it, and
+  /// apart from one another by a row or a column of clear cells, so that no two touch: the rectangle is cut
+  /// along such a row or column, and each side again, until none is left. None where no cell holds ink.
+  std::vector<Cells> PiecesApart(const Cells& cells) const;
 
  private:
+  /// Shrinks the rectangle to the cells within it that may hold ink; false where none does.
+  bool ShrinkToInk(Cells& cells) const;
+  void CutApart(Cells cells, std::vector<Cells>& pieces) const;
+
   int _width = 0;
   int _height = 0;
   int _columns = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/content/files.h"
@@ -719,6 +720,53 @@ TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
   Offscreen::DrawClearParts(false);
   EXPECT_LT(drawn[1], drawn[0]);
   EXPECT_GT(drawn[1], 0);
+}
+
+// Turned, a picture whose ink lies along its diagonal is drawn over the rectangle around all of it, and
+// reaches far over its clear corners: what it changes as it moves is only around its ink, in the tiles that
+// the rasteriser draws in.
+TEST_F(KeptPicture, ATurnedPictureThatMovesDrawsAgainOnlyTheTilesAroundItsInk) {
+  constexpr int kSide = 120;
+  constexpr int kTile = 64;
+  Bitmap stroke{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (std::abs(x + y - (kSide - 1)) < 4) stroke.pixels[y * kSide + x] = kWhite;
+    }
+  }
+  const auto picture = Spawn<SpriteRenderer>("{at: [0.0031, 0.0017], angle: -45, Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(stroke, 100);
+  // The tiles that hold what is not black, from the bottom left as the framebuffer's pixels are, with one
+  // tile on every side where the ink comes within so many pixels of it.
+  const auto tilesNear = [&](const Bitmap& frame, int reach) {
+    std::set<std::pair<int, int>> tiles;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        if (frame.At(x, y) == kBlack) continue;
+        const int up = frame.height - 1 - y;
+        for (const int dx : {-reach, 0, reach}) {
+          for (const int dy : {-reach, 0, reach}) {
+            const int column = std::clamp(x + dx, 0, frame.width - 1) / kTile;
+            const int row = std::clamp(up + dy, 0, frame.height - 1) / kTile;
+            tiles.emplace(column, row);
+          }
+        }
+      }
+    }
+    return tiles;
+  };
+  Settle();
+  // Within a cell of 8 texels, turned, and the pixel left for rounding.
+  constexpr int kReach = 14;
+  std::set<std::pair<int, int>> near = tilesNear(Offscreen::CaptureAsWindow(), kReach);
+  ASSERT_FALSE(near.empty());
+  picture->GetNode().SetX(picture->Position().x + 0.0137f);
+  StepFrames();
+  const long drawn = ExpectWholePicture("a turned stroke moved").pixels;
+  const std::set<std::pair<int, int>> after = tilesNear(Offscreen::CaptureAsWindow(), kReach);
+  near.insert(after.begin(), after.end());
+  EXPECT_GT(drawn, 0);
+  EXPECT_LE(drawn, static_cast<long>(near.size()) * kTile * kTile);
 }
 
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
