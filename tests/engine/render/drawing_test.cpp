@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/content/files.h"
 #include "engine/render/line_renderer.h"
@@ -585,18 +586,25 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
   const Bitmap fromTheTop = Offscreen::CaptureBothWays().whole;
   Offscreen::DrawAsAWindowFromTheTop(false);
   const Bitmap fromTheBottom = Offscreen::CaptureBothWays().whole;
-  int rounded = 0;
-  int most = 0;
-  for (std::size_t i = 0; i < fromTheTop.pixels.size(); ++i) {
-    const Pixel a = fromTheTop.pixels[i];
-    const Pixel b = fromTheBottom.pixels[i];
-    const int by =
-        std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-    rounded += by > 0 ? 1 : 0;
-    most = std::max(most, by);
+  // Drawn whole without a picture under what moves.
+  const Bitmap alone = Offscreen::Capture();
+  for (const auto& [picture, other, how] :
+       {std::tuple{&fromTheTop, &fromTheBottom, "a picture kept upside down is the same picture"},
+        std::tuple{&fromTheTop, &alone, "what lies under, kept upside down, lands on its own pixels"},
+        std::tuple{&fromTheBottom, &alone, "what lies under lands on its own pixels"}}) {
+    int rounded = 0;
+    int most = 0;
+    for (std::size_t i = 0; i < picture->pixels.size(); ++i) {
+      const Pixel a = picture->pixels[i];
+      const Pixel b = other->pixels[i];
+      const int by =
+          std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+      rounded += by > 0 ? 1 : 0;
+      most = std::max(most, by);
+    }
+    EXPECT_LE(most, 2) << how;
+    EXPECT_LT(rounded, static_cast<int>(picture->pixels.size()) / 100) << how;
   }
-  EXPECT_LE(most, 2) << "a picture kept upside down is the same picture";
-  EXPECT_LT(rounded, static_cast<int>(fromTheTop.pixels.size()) / 100);
 }
 
 // Where what moves on top reaches over much more than what moves beneath it, as confetti and balloons over a
