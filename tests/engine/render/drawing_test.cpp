@@ -6,15 +6,16 @@
 #define MALL_SANITIZED_HEAP
 #endif
 #endif
+#ifndef MALL_SANITIZED_HEAP
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "engine/content/files.h"
@@ -656,11 +657,18 @@ TEST_F(KeptPicture, WhatMovesWhollyBeneathAnOpaquePictureDrawsNothing) {
   EXPECT_GT(move(0.06f, "out from beneath"), 0) << "a move out from beneath shows";
 }
 
-/// The most memory that the process held above what it held before, in MiB, while `run` ran: its highest
-/// resident memory, or where the sanitizer's allocator keeps what is freed, the most allocated, sampled.
+/// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled: what the heap
+/// and its own mappings hold, the rasteriser's textures among them, however the allocator reuses what is
+/// freed.
 double PeakDuring(const std::function<void()>& run) {
+  const auto allocated = [] {
 #ifdef MALL_SANITIZED_HEAP
-  const auto allocated = [] { return static_cast<double>(__sanitizer_get_current_allocated_bytes()); };
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<double>(counts.uordblks + counts.hblkhd);
+#endif
+  };
   const double before = allocated();
   std::atomic<bool> isRunning = true;
   double most = before;
@@ -674,19 +682,6 @@ double PeakDuring(const std::function<void()>& run) {
   isRunning = false;
   sampler.join();
   return (most - before) / (1 << 20);
-#else
-  const auto status = [](std::string_view field) {
-    std::ifstream file("/proc/self/status");
-    for (std::string line; std::getline(file, line);) {
-      if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    return 0.0;
-  };
-  std::ofstream("/proc/self/clear_refs") << "5";
-  const double before = status("VmRSS:");
-  run();
-  return status("VmHWM:") - before;
-#endif
 }
 
 // The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
