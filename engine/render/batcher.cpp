@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -530,6 +531,22 @@ Batcher::Batcher(TextureCache& textures)
   }
   glReleaseShaderCompiler();
   TurnOver(false);
+}
+
+void Batcher::LetGoOfTextures() {
+  const std::array<Vertex, 3> none{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof none, none.data(), GL_STREAM_DRAW);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  _texels.Use();
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _white.Name());
+  glBindSampler(0, _nearest.Name());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Batcher::Begin() {

@@ -24,6 +24,10 @@ class Batcher {
 
   /// Starts a frame.
   void Begin();
+  /// The rasteriser holds the textures that its last draws bound, even once they are deleted, until it draws
+  /// again: this draws nothing, so that it lets go of them now. It draws in the state of a fill, so that the
+  /// rasteriser compiles nothing for it after the first time.
+  void LetGoOfTextures();
   /// Paints the pixels, under what comes after.
   void Fill(const Rect& pixels, const Color& color);
   /// Adds what a camera shows, over what came before.

@@ -118,11 +118,18 @@ Painter::Frame Painter::Paint(bool whole) {
   _framesOfScene = isNewView ? 0 : _framesOfScene + 1;
   _framesSettled = isNewView || _textures.IsRasterising() ? 0 : _framesSettled + 1;
   if (isNewView) {
+    // Nor is what lay under all that moved kept, which a new scene's first frames do without (see
+    // ChooseStillUnder).
+    _under.reset();
+    _underDamage = {};
     for (const Sheet* sheet : _sheets) {
       for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
     }
     _textures.DropUnwanted();
     Sheet::LetGoBut(_sheets);
+    // The rasteriser would hold what the scene before last drew with until this frame draws, after the new
+    // scene's textures are made. Not before the first frame, which has nothing to let go of.
+    if (_frame > 1) _batcher.LetGoOfTextures();
   }
   FillBars();
   _mappingsBefore.swap(_mappings);

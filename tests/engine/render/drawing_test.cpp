@@ -1,8 +1,22 @@
 #include <fmt/format.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MALL_SANITIZED_HEAP
+#endif
+#endif
+#ifndef MALL_SANITIZED_HEAP
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <set>
+#include <string>
 #include <thread>
 #include <tuple>
 
@@ -650,6 +664,55 @@ TEST_F(KeptPicture, WhatMovesWhollyBeneathAnOpaquePictureDrawsNothing) {
   };
   EXPECT_EQ(move(0.0037f, "beneath"), 0) << "hidden";
   EXPECT_GT(move(0.06f, "out from beneath"), 0) << "a move out from beneath shows";
+}
+
+/// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled: what the heap
+/// and its own mappings hold, the rasteriser's textures among them, however the allocator reuses what is
+/// freed.
+double PeakDuring(const std::function<void()>& run) {
+  const auto allocated = [] {
+#ifdef MALL_SANITIZED_HEAP
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<double>(counts.uordblks + counts.hblkhd);
+#endif
+  };
+  const double before = allocated();
+  std::atomic<bool> isRunning = true;
+  double most = before;
+  std::thread sampler([&] {
+    while (isRunning) {
+      most = std::max(most, allocated());
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  run();
+  isRunning = false;
+  sampler.join();
+  return (most - before) / (1 << 20);
+}
+
+// The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
+// what it last drew with until the new scene's first frame draws, and that frame would hold a large picture
+// of each scene at once, beside the new one's raster.
+TEST_F(WindowFrames, ANewScenesFirstFrameMakesItsTexturesOnceTheSceneBeforeHasLetGoOfItsOwn) {
+  Screen::Open(2048, 1024);
+  for (const char* name : {"before", "after"}) {
+    Content::Provide(fmt::format("{}.svg", name), R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="room"><rect x="-200" y="-100" width="400" height="200" fill="#0f0"/></g></svg>)svg");
+  }
+  // Each room's raster and texture take 8 MiB.
+  const auto before = Spawn("{Sprite: {sprite: before#room, size: 4}}");
+  Settle();
+  before->Destroy();
+  camera->GetNode().Destroy();
+  camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
+  Spawn("{Sprite: {sprite: after#room, size: 4}}");
+  StepFrames();
+  EXPECT_LT(PeakDuring([] { Offscreen::DrawAsWindow(); }), 12)
+      << "the room's raster and texture, and no more";
+  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kGreen);
 }
 
 /// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
