@@ -9,16 +9,6 @@
 #include <map>
 #include <mutex>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define MALL_SANITIZED_HEAP
-#endif
-#endif
-#ifndef MALL_SANITIZED_HEAP
-#include <malloc.h>
-#endif
-
 #include "engine/core/background_job.h"
 #include "engine/core/log.h"
 #include "engine/net/http.h"
@@ -32,6 +22,7 @@
 #include "service/core/build_config.h"
 #include "tests/driver/monkey.h"
 #include "tests/driver/sight.h"
+#include "tests/support/heap.h"
 
 namespace {
 

@@ -1,15 +1,5 @@
 #include <fmt/format.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define MALL_SANITIZED_HEAP
-#endif
-#endif
-#ifndef MALL_SANITIZED_HEAP
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -26,6 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "tests/engine/render/picture_test.h"
+#include "tests/support/heap.h"
 #include "tests/support/reference_scene.h"
 
 namespace {
