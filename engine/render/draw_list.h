@@ -87,6 +87,7 @@ class DrawList {
   std::size_t QuadCount() const { return _quads.size(); }
   /// The quads added since there were `first`.
   std::span<const Quad> QuadsSince(std::size_t first) const { return std::span(_quads).subspan(first); }
+  std::span<Quad> QuadsSince(std::size_t first) { return std::span(_quads).subspan(first); }
 
  private:
   Rect _view;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/world.h"
@@ -14,7 +15,10 @@ constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 /// In pixels a frame, the slowest motion that is drawn on whole pixels: slower, a step of a whole pixel now
-/// and then would show.
+/// and then would show. What glides more slowly is drawn where it is every other frame, and in the frames
+/// between where it was: the eye cannot tell a thing that moves by less than a pixel in a sixtieth of a
+/// second from one that moves by less than two in a thirtieth, and those frames draw only what moves
+/// faster.
 constexpr float kLeastStep = 1;
 /// What lies under all that moves is drawn apart: the calls under the first to move in any of so many frames,
 /// so that what takes turns to move does not move them to and fro between the two pictures.
@@ -48,6 +52,19 @@ DrawList::Clipping ClippingOf(const Renderer& renderer) {
     clipTo(sourceToWorld.Apply(clipping.mask->source));
   }
   return clipping;
+}
+
+/// The node whose animator moves the renderer, or its own: what moves as one is held or moved as one.
+ObjectId FigureOf(const Renderer& renderer) {
+  for (const Node* node = &renderer.GetNode(); node; node = node->Parent().Get()) {
+    if (node->GetComponent<Animator>()) return node->Id();
+  }
+  return renderer.GetNode().Id();
+}
+
+bool IsSame(const Affine& a, const Affine& b) {
+  return a.xAxis.x == b.xAxis.x && a.xAxis.y == b.xAxis.y && a.yAxis.x == b.yAxis.x &&
+         a.yAxis.y == b.yAxis.y && a.origin.x == b.origin.x && a.origin.y == b.origin.y;
 }
 
 }  // namespace
@@ -302,28 +319,78 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
   Drawn& drawn = _drawn[{camera.Id(), renderer.Id()}];
   const bool wasSeen = drawn.frame + 1 == _frame;
   drawn.frame = _frame;
+  // Held where it was in the frame before, it has moved as far as in two frames.
+  const float frames = wasSeen && drawn.wasHeld ? 2 : 1;
   const std::size_t corners = quads.size() * 4;
-  // Nothing moved, or every corner by a pixel or more, and the same part of the picture shows.
+  // Nothing moved, or every corner by a pixel or more, and the same part of the picture shows; or every
+  // corner by less, under a camera that stays.
   bool isAtRest = wasSeen && drawn.corners.size() == corners;
   bool isQuick = isAtRest;
-  drawn.corners.resize(corners);
-  for (std::size_t i = 0; i < corners; ++i) {
+  bool isSlow = isAtRest && drawn.wasGliding && IsSame(drawn.worldToPixels, worldToPixels);
+  for (std::size_t i = 0; i < corners && (isAtRest || isQuick || isSlow); ++i) {
     const DrawList::Vertex& vertex = quads[i / 4][i % 4];
     const Vec2 pixel = worldToPixels.Apply(vertex.position);
-    auto& [wasPixel, wasSource] = drawn.corners[i];
-    if (isAtRest || isQuick) {
-      const float step = Distance(pixel, wasPixel);
-      const bool sameSource = vertex.source.x == wasSource.x && vertex.source.y == wasSource.y;
-      isAtRest = isAtRest && sameSource && pixel.x == wasPixel.x && pixel.y == wasPixel.y;
-      isQuick = isQuick && sameSource && step >= kLeastStep;
+    const auto& [wasPixel, wasSource] = drawn.corners[i];
+    const float step = Distance(pixel, wasPixel) / frames;
+    const bool sameSource = vertex.source.x == wasSource.x && vertex.source.y == wasSource.y;
+    isAtRest = isAtRest && sameSource && pixel.x == wasPixel.x && pixel.y == wasPixel.y;
+    isQuick = isQuick && sameSource && step >= kLeastStep;
+    isSlow = isSlow && sameSource && step < kLeastStep;
+  }
+  if (!wasSeen) drawn.figure = FigureOf(renderer);
+  _steps.push_back({.drawn = &drawn,
+                    .figure = drawn.figure,
+                    .firstMesh = firstMesh,
+                    .meshCount = _list.Meshes().size() - firstMesh,
+                    .firstQuad = firstQuad,
+                    .quadCount = quads.size(),
+                    .wasSeen = wasSeen,
+                    .isAtRest = isAtRest,
+                    .isQuick = isQuick,
+                    .mayHold = isSlow && !isAtRest && _frame % 2 == 1});
+}
+
+void Painter::HoldOrMove(const Affine& worldToPixels) {
+  // A figure is held where it was only if none of it moves otherwise, so that its parts keep together.
+  std::vector<ObjectId> moving;
+  for (const Steps& steps : _steps) {
+    if (!steps.isAtRest && !steps.mayHold) moving.push_back(steps.figure);
+  }
+  std::ranges::sort(moving);
+  for (const Steps& steps : _steps) {
+    Drawn& drawn = *steps.drawn;
+    const auto quads = _list.QuadsSince(steps.firstQuad).first(steps.quadCount);
+    const auto meshes = _list.MeshesSince(steps.firstMesh).first(steps.meshCount);
+    drawn.wasHeld = steps.mayHold && !std::ranges::binary_search(moving, steps.figure);
+    if (drawn.wasHeld) {
+      // Drawn as in the frame before, in the same calls: nothing of it is drawn again.
+      std::ranges::copy(drawn.quads, quads.begin());
+      for (DrawList::Mesh& mesh : meshes) {
+        mesh.mayStep = false;
+        mesh.isMoving = true;
+      }
+      drawn.wasGliding = false;
+      continue;
     }
-    drawn.corners[i] = {pixel, vertex.source};
+    drawn.corners.resize(quads.size() * 4);
+    for (std::size_t i = 0; i < drawn.corners.size(); ++i) {
+      const DrawList::Vertex& vertex = quads[i / 4][i % 4];
+      drawn.corners[i] = {worldToPixels.Apply(vertex.position), vertex.source};
+    }
+    const bool mayStep = !steps.wasSeen || steps.isAtRest || steps.isQuick;
+    for (DrawList::Mesh& mesh : meshes) {
+      mesh.mayStep = mayStep;
+      mesh.isMoving = !steps.isAtRest;
+    }
+    drawn.wasGliding = !mayStep;
+    if (drawn.wasGliding) {
+      drawn.quads.assign(quads.begin(), quads.end());
+      drawn.worldToPixels = worldToPixels;
+    } else {
+      drawn.quads.clear();
+    }
   }
-  const bool mayStep = !wasSeen || isAtRest || isQuick;
-  for (DrawList::Mesh& mesh : _list.MeshesSince(firstMesh)) {
-    mesh.mayStep = mayStep;
-    mesh.isMoving = !isAtRest;
-  }
+  _steps.clear();
 }
 
 void Painter::Add(const Camera& camera) {
@@ -350,5 +417,6 @@ void Painter::Add(const Camera& camera) {
       if (_mode == Mode::RealTime) MarkSteps(camera, *renderer, worldToPixels, firstMesh, firstQuad);
     });
   }
+  HoldOrMove(worldToPixels);
   _batcher.Add(_list, {viewport, worldToPixels, _patience});
 }

@@ -82,9 +82,12 @@ class Painter {
   /// Where the camera takes the world on the screen: on whole pixels while it moves by a pixel or more a
   /// frame.
   Affine PixelsOf(const Camera& camera);
-  /// Tells the meshes that a renderer has just drawn whether they may be put on whole pixels.
+  /// Finds how the quads that a renderer has just drawn moved since the frame before.
   void MarkSteps(const Camera& camera, const Renderer& renderer, const Affine& worldToPixels,
                  std::size_t firstMesh, std::size_t firstQuad);
+  /// Tells the meshes of the camera's renderers whether they may be put on whole pixels, and shows what
+  /// glides slowly where it was drawn, every other frame.
+  void HoldOrMove(const Affine& worldToPixels);
   /// Made anew if the screen's size has changed; returns whether it was.
   static bool Prepare(std::optional<Picture>& picture);
   /// Binds the kept picture; returns whether the screen's size has changed since the last frame.
@@ -132,7 +135,30 @@ class Painter {
   struct Drawn {
     std::vector<std::pair<Vec2, Vec2>> corners;
     std::uint64_t frame = 0;
+    /// It moved by less than a pixel a frame, and was drawn where it was: its quads, and where the camera
+    /// took them, to be shown again in the next frame.
+    bool wasGliding = false;
+    std::vector<DrawList::Quad> quads;
+    Affine worldToPixels;
+    /// It was shown where it had been drawn in the frame before.
+    bool wasHeld = false;
+    /// Found when it is first drawn.
+    ObjectId figure;
   };
+  /// How a renderer's quads of this frame moved since it was drawn.
+  struct Steps {
+    Drawn* drawn;
+    /// What moves as one: the renderers under one animator.
+    ObjectId figure;
+    std::size_t firstMesh, meshCount;
+    std::size_t firstQuad, quadCount;
+    bool wasSeen;
+    bool isAtRest;
+    bool isQuick;
+    /// By less than a pixel, after a frame in which it was drawn where it was, under the same camera.
+    bool mayHold;
+  };
+  std::vector<Steps> _steps;
   struct Seen {
     ObjectId camera;
     ObjectId renderer;

@@ -546,11 +546,80 @@ TEST_F(KeptPicture, WhatMovesOnIsDrawnInACallApartFromWhatStandsStill) {
     StepFrames();
     drawn.push_back(ExpectWholePicture("step " + std::to_string(step)).pixels / (64 * 64));
   }
-  for (int frame = 0; frame < 2; ++frame) {
+  for (int frame = 0; frame < 3; ++frame) {
     StepFrames();
     drawn.push_back(ExpectWholePicture("at rest").pixels / (64 * 64));
   }
-  EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 1, 2, 0})) << "tiles drawn a frame";
+  // It glides, and so is shown where it was every other frame, which draws nothing.
+  EXPECT_EQ(std::ranges::count(drawn, 0), 3) << "tiles drawn a frame: " << testing::PrintToString(drawn);
+  EXPECT_EQ(drawn.back(), 0);
+  std::erase(drawn, 0);
+  EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 2})) << "tiles drawn in the frames that draw";
+}
+
+// What glides by less than a pixel a frame is drawn where it is every other frame and where it was in the
+// frames between, which draw only what moves faster; the parts of a figure that one animator moves are held
+// all together or not at all.
+TEST_F(KeptPicture, WhatGlidesIsShownWhereItWasEveryOtherFrameAndAFigureAsAWhole) {
+  Content::Provide("figure.clips.yaml", "wave: {length: 1, set: {hand: {angle: [0, 10]}}}");
+  const auto figure = Spawn(R"(
+    at: [-1, 0]
+    Animator: figure
+    children:
+      body: {Sprite: {sprite: swatches#halves, size: 0.3}}
+      hand: {at: [0.3, 0], Sprite: {sprite: disc, size: 0.15, color: "#00ff00"}})");
+  const auto hand = figure->Find("hand");
+  const auto lone = Spawn("{at: [1, 0.5], Sprite: {sprite: disc, size: 0.2, color: '#0080ff'}}");
+  constexpr float kPixel = 0.01f;
+  // Of eight frames, those in which what lies around a thing did not change.
+  const auto heldOf = [&](const std::vector<Bitmap>& frames, const Rect& around) {
+    int held = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+      bool isSame = true;
+      for (int y = 0; y < frames[i].height && isSame; ++y) {
+        for (int x = 0; x < frames[i].width && isSame; ++x) {
+          if (!around.Contains(camera->ScreenToWorld(Vec2(x + 0.5f, frames[i].height - y - 0.5f)))) continue;
+          isSame = frames[i].At(x, y) == frames[i - 1].At(x, y);
+        }
+      }
+      held += isSame ? 1 : 0;
+    }
+    return held;
+  };
+  struct Motion {
+    std::string_view what;
+    float figure, hand, lone;  ///< In pixels a frame.
+    bool isFigureHeld, isLoneHeld;
+  };
+  for (const auto& [what, byFigure, byHand, byLone, isFigureHeld, isLoneHeld] :
+       {Motion{"a figure that glides", 0.7f, 0, 0, true, false},
+        Motion{"a figure whose hand moves by more than a pixel", 0.7f, 1.5f, 0, false, false},
+        Motion{"a picture that glides beside a quick figure", 2.5f, 0, 0.7f, false, true},
+        Motion{"a picture that moves by more than a pixel", 0, 0, 1.2f, false, false}}) {
+    Settle();
+    std::vector<Bitmap> frames{Offscreen::CaptureAsWindow()};
+    for (int frame = 0; frame < 8; ++frame) {
+      figure->SetX(figure->Position().x + byFigure * kPixel);
+      hand->SetLocalY(hand->LocalPosition().y + byHand * kPixel);
+      lone->SetX(lone->Position().x + byLone * kPixel);
+      StepFrames();
+      auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
+      EXPECT_EQ(kept.pixels, whole.pixels) << what;
+      frames.push_back(std::move(kept));
+    }
+    // The first frame of a glide shows where it is, and so does every other frame from the first or the
+    // second after it, as they fall; those between, where it was.
+    const auto expect = [&](std::string_view which, const Rect& around, bool isHeld, float moves) {
+      const int held = heldOf(frames, around);
+      if (isHeld) {
+        EXPECT_TRUE(held == 3 || held == 4) << what << ": " << which << " held in " << held << " frames";
+      } else {
+        EXPECT_EQ(held, moves > 0 ? 0 : 8) << what << ": " << which;
+      }
+    };
+    expect("the figure's body", Rect::Around(figure->Position(), {0.34f, 0.34f}), isFigureHeld, byFigure);
+    expect("the lone picture", Rect::Around(lone->Position(), {0.3f, 0.3f}), isLoneHeld, byLone);
+  }
 }
 
 // Once something has moved in a few frames one after the other, and a new scene's first seconds have passed,
@@ -568,6 +637,7 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
       turned: {at: [-1, -0.5], angle: 20, Sprite: {sprite: swatches#framed, size: 0.5}})");
   const auto mover = Spawn("{at: [-1, 0.5, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
   Settle();
+  // Of the frames that draw: one that glides is shown where it was every other frame.
   const auto move = [&](std::string_view how) {
     std::vector<int> calls;
     for (int frame = 0; frame < 15; ++frame) {
@@ -575,6 +645,7 @@ TEST_F(KeptPicture, WhatLiesUnderAllThatMovesIsCopiedFromAPictureOfItsOwn) {
       StepFrames();
       calls.push_back(ExpectWholePicture(how).drawCalls);
     }
+    std::erase(calls, 0);
     return calls;
   };
   const std::vector<int> begun = move("as the scene begins");
