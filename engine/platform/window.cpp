@@ -29,10 +29,14 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 constexpr int kMinWindowSide = 120;
-/// A software rasteriser starts a thread for every processor. In a window, beyond eight each costs more in
-/// waiting and handing tiles over than it gives a frame: eight took a tenth to a sixth less of a core than
-/// fifteen for the same frames, and draw the slowest frames of the heaviest levels at 2560x1440 as soon.
+/// A software rasteriser starts a thread for every processor. In a window each thread costs more in waiting
+/// and handing tiles over than it gives a frame that it is not needed for: eight took a tenth to a sixth less
+/// of a core than fifteen for the same frames and draw the slowest frames of the heaviest levels at 2560x1440
+/// as soon, and on a screen of 1280x720 four took a tenth less than eight, their slowest frames well within
+/// one. So a thread for every 640x360 pixels of the largest screen that the window may fill, and at most
+/// eight.
 constexpr unsigned kMostRasteriserThreads = 8;
+constexpr long kPixelsForARasteriserThread = 640L * 360;
 
 [[noreturn]] void Fail(const std::string& problem) {
   throw std::runtime_error(problem + ": " + SDL_GetError());
@@ -323,10 +327,20 @@ void Window::PrepareEnvironment() {
   // milliseconds before the window, spent in vain where that program is not installed. There it is told at
   // once that there is no bus.
   if (!HasSessionBus()) SetForThisProgram("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  // Read once, as the GL context is made; a drawing card's driver does not read it.
-  if (const unsigned processors = std::thread::hardware_concurrency(); processors > 0) {
-    SetForThisProgram("LP_NUM_THREADS", std::to_string(std::min(processors, kMostRasteriserThreads)));
+  // Read once, as the GL context is made, and so before the window can be made larger; a drawing card's
+  // driver does not read it.
+  if (const unsigned processors = std::thread::hardware_concurrency();
+      processors > 0 && !std::getenv("LP_NUM_THREADS")) {
+    SetForThisProgram("LP_NUM_THREADS", std::to_string(RasteriserThreads(processors, LargestScreenPixels())));
   }
+}
+
+unsigned Window::RasteriserThreads(unsigned processors, long screenPixels) {
+  const long forTheScreen =
+      screenPixels > 0 ? (screenPixels + kPixelsForARasteriserThread - 1) / kPixelsForARasteriserThread
+                       : kMostRasteriserThreads;
+  return static_cast<unsigned>(
+      std::clamp<long>(forTheScreen, 1, std::min(processors, kMostRasteriserThreads)));
 }
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}

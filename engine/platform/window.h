@@ -21,6 +21,9 @@ class Window {
   /// Sets what the display's libraries read from the environment, for the game alone. The window does it
   /// too; call it first where other threads start before the window.
   static void PrepareEnvironment();
+  /// How many threads a software rasteriser draws with on so many processors, where the largest screen that
+  /// the window may fill has so many pixels (0 where that is not known).
+  static unsigned RasteriserThreads(unsigned processors, long screenPixels);
 
   /// Steps and draws the world until the application quits, and returns its exit status.
   /// `afterFirstPicture` is done once the first frame is on the screen.

@@ -47,3 +47,14 @@ bool DesktopMakesFullscreen(SDL_Window* window) {
   const auto supported = ReadList(display, root, "_NET_SUPPORTED", XA_ATOM);
   return fullscreen != None && std::ranges::find(supported, fullscreen) != supported.end();
 }
+
+long LargestScreenPixels() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 0;
+  long most = 0;
+  for (int screen = 0; screen < ScreenCount(display); ++screen) {
+    most = std::max(most, static_cast<long>(DisplayWidth(display, screen)) * DisplayHeight(display, screen));
+  }
+  XCloseDisplay(display);
+  return most;
+}

@@ -6,3 +6,7 @@ struct SDL_Window;
 /// window manager that is running and names fullscreen among what it supports; a bare X server, as in a
 /// kiosk, has none, and a program there places its window itself. Other desktops always can.
 bool DesktopMakesFullscreen(SDL_Window* window);
+
+/// The pixels of the display's largest screen, or 0 where there is no display to ask. It asks over a
+/// connection of its own, so it may be called before the window's.
+long LargestScreenPixels();

@@ -15,10 +15,10 @@ constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 /// In pixels a frame, the slowest motion that is drawn on whole pixels: slower, a step of a whole pixel now
-/// and then would show. What glides more slowly is drawn where it is every other frame, and in the frames
-/// between where it was: the eye cannot tell a thing that moves by less than a pixel in a sixtieth of a
-/// second from one that moves by less than two in a thirtieth, and those frames draw only what moves
-/// faster.
+/// and then would show. What glides more slowly is drawn where it is in every fourth frame, and in the second
+/// after that where it has moved by a pixel since, and is shown where it was drawn in the frames between: the
+/// eye cannot tell a thing that moves by less than a pixel in a sixtieth of a second from one that steps by
+/// less than two pixels at least fifteen times a second, and those frames draw only what moves faster.
 constexpr float kLeastStep = 1;
 /// What lies under all that moves is drawn apart: the calls under the first to move in any of so many frames,
 /// so that what takes turns to move does not move them to and fro between the two pictures.
@@ -319,24 +319,33 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
   Drawn& drawn = _drawn[{camera.Id(), renderer.Id()}];
   const bool wasSeen = drawn.frame + 1 == _frame;
   drawn.frame = _frame;
-  // Held where it was in the frame before, it has moved as far as in two frames.
-  const float frames = wasSeen && drawn.wasHeld ? 2 : 1;
   const std::size_t corners = quads.size() * 4;
-  // Nothing moved, or every corner by a pixel or more, and the same part of the picture shows; or every
-  // corner by less, under a camera that stays.
+  // Shown where it was drawn in the frames since, it was elsewhere in the frame before.
+  const bool wasHeld = drawn.heldFrames > 0 && drawn.heldCorners.size() == corners;
+  // Nothing moved since it was shown, or every corner by a pixel or more since the frame before, and the
+  // same part of the picture shows; or every corner by less, under a camera that stays.
   bool isAtRest = wasSeen && drawn.corners.size() == corners;
   bool isQuick = isAtRest;
   bool isSlow = isAtRest && drawn.wasGliding && IsSame(drawn.worldToPixels, worldToPixels);
+  // And may be shown where it was drawn: all that glides is drawn in the same frames, so that their changes
+  // fall together. Not once it has come to rest, since the frame before.
+  const auto phase = _frame % 4;
+  bool isNear = isSlow && phase != 0;
+  bool hasStopped = wasHeld;
   for (std::size_t i = 0; i < corners && (isAtRest || isQuick || isSlow); ++i) {
     const DrawList::Vertex& vertex = quads[i / 4][i % 4];
     const Vec2 pixel = worldToPixels.Apply(vertex.position);
     const auto& [wasPixel, wasSource] = drawn.corners[i];
-    const float step = Distance(pixel, wasPixel) / frames;
+    const Vec2 before = wasHeld ? drawn.heldCorners[i] : wasPixel;
+    const float step = Distance(pixel, before);
     const bool sameSource = vertex.source.x == wasSource.x && vertex.source.y == wasSource.y;
     isAtRest = isAtRest && sameSource && pixel.x == wasPixel.x && pixel.y == wasPixel.y;
     isQuick = isQuick && sameSource && step >= kLeastStep;
     isSlow = isSlow && sameSource && step < kLeastStep;
+    isNear = isNear && (phase != 2 || Distance(pixel, wasPixel) < kLeastStep);
+    hasStopped = hasStopped && step == 0;
   }
+  isNear = isNear && !hasStopped;
   if (!wasSeen) drawn.figure = FigureOf(renderer);
   _steps.push_back({.drawn = &drawn,
                     .figure = drawn.figure,
@@ -347,7 +356,7 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
                     .wasSeen = wasSeen,
                     .isAtRest = isAtRest,
                     .isQuick = isQuick,
-                    .mayHold = isSlow && !isAtRest && _frame % 2 == 1});
+                    .mayHold = isSlow && isNear && !isAtRest});
 }
 
 void Painter::HoldOrMove(const Affine& worldToPixels) {
@@ -361,17 +370,21 @@ void Painter::HoldOrMove(const Affine& worldToPixels) {
     Drawn& drawn = *steps.drawn;
     const auto quads = _list.QuadsSince(steps.firstQuad).first(steps.quadCount);
     const auto meshes = _list.MeshesSince(steps.firstMesh).first(steps.meshCount);
-    drawn.wasHeld = steps.mayHold && !std::ranges::binary_search(moving, steps.figure);
-    if (drawn.wasHeld) {
+    if (steps.mayHold && !std::ranges::binary_search(moving, steps.figure)) {
+      drawn.heldCorners.resize(quads.size() * 4);
+      for (std::size_t i = 0; i < drawn.heldCorners.size(); ++i) {
+        drawn.heldCorners[i] = worldToPixels.Apply(quads[i / 4][i % 4].position);
+      }
       // Drawn as in the frame before, in the same calls: nothing of it is drawn again.
       std::ranges::copy(drawn.quads, quads.begin());
       for (DrawList::Mesh& mesh : meshes) {
         mesh.mayStep = false;
         mesh.isMoving = true;
       }
-      drawn.wasGliding = false;
+      ++drawn.heldFrames;
       continue;
     }
+    drawn.heldFrames = 0;
     drawn.corners.resize(quads.size() * 4);
     for (std::size_t i = 0; i < drawn.corners.size(); ++i) {
       const DrawList::Vertex& vertex = quads[i / 4][i % 4];

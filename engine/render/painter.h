@@ -86,7 +86,7 @@ class Painter {
   void MarkSteps(const Camera& camera, const Renderer& renderer, const Affine& worldToPixels,
                  std::size_t firstMesh, std::size_t firstQuad);
   /// Tells the meshes of the camera's renderers whether they may be put on whole pixels, and shows what
-  /// glides slowly where it was drawn, every other frame.
+  /// glides slowly where it was drawn until it has moved by a pixel.
   void HoldOrMove(const Affine& worldToPixels);
   /// Made anew if the screen's size has changed; returns whether it was.
   static bool Prepare(std::optional<Picture>& picture);
@@ -140,8 +140,10 @@ class Painter {
     bool wasGliding = false;
     std::vector<DrawList::Quad> quads;
     Affine worldToPixels;
-    /// It was shown where it had been drawn in the frame before.
-    bool wasHeld = false;
+    /// The frames since it was drawn, in which it was shown where it was drawn, and where its corners were
+    /// in the last of them.
+    int heldFrames = 0;
+    std::vector<Vec2> heldCorners;
     /// Found when it is first drawn.
     ObjectId figure;
   };
@@ -155,7 +157,8 @@ class Painter {
     bool wasSeen;
     bool isAtRest;
     bool isQuick;
-    /// By less than a pixel, after a frame in which it was drawn where it was, under the same camera.
+    /// By less than a pixel a frame and less than a pixel since it was drawn where it was, under the same
+    /// camera, and not held for too long.
     bool mayHold;
   };
   std::vector<Steps> _steps;

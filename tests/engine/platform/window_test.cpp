@@ -13,7 +13,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temporary_folder.h"
 
-TEST(Window, DrawsOnAProcessorWithAThreadForEachOfAFewProcessorsUnlessTheUserSaysOtherwise) {
+TEST(Window, DrawsOnAProcessorWithThreadsForTheLargestScreenUnlessTheUserSaysOtherwise) {
   // Whatever the variable held before the test, it holds again after it.
   const ScopedEnvironment threads("LP_NUM_THREADS", "3");
   Window::PrepareEnvironment();
@@ -23,7 +23,28 @@ TEST(Window, DrawsOnAProcessorWithAThreadForEachOfAFewProcessorsUnlessTheUserSay
   Window::PrepareEnvironment();
   const char* chosen = std::getenv("LP_NUM_THREADS");
   ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(chosen, std::to_string(std::min(std::thread::hardware_concurrency(), 8U)));
+  const int count = std::stoi(chosen);
+  EXPECT_GE(count, 1);
+  EXPECT_LE(count, static_cast<int>(std::min(std::thread::hardware_concurrency(), 8U)));
+
+  struct Case {
+    unsigned processors;
+    long pixels;
+    unsigned threads;
+  };
+  for (const auto& [processors, pixels, expected] : {
+           Case{15, 1280L * 720, 4},
+           Case{15, 1366L * 768, 5},
+           Case{15, 1920L * 1080, 8},
+           Case{15, 2560L * 1440, 8},
+           Case{2, 1280L * 720, 2},
+           Case{15, 800L * 600, 3},
+           Case{15, 320L * 240, 1},
+           Case{15, 0, 8},  // no display to ask
+           Case{4, 0, 4},
+       }) {
+    EXPECT_EQ(Window::RasteriserThreads(processors, pixels), expected) << processors << " " << pixels;
+  }
 }
 
 TEST(Window, TellsTheBusLibraryThatThereIsNoSessionBusOnlyWhereItCouldNeitherFindNorStartOne) {

@@ -550,17 +550,23 @@ TEST_F(KeptPicture, WhatMovesOnIsDrawnInACallApartFromWhatStandsStill) {
     StepFrames();
     drawn.push_back(ExpectWholePicture("at rest").pixels / (64 * 64));
   }
-  // It glides, and so is shown where it was every other frame, which draws nothing.
-  EXPECT_EQ(std::ranges::count(drawn, 0), 3) << "tiles drawn a frame: " << testing::PrintToString(drawn);
-  EXPECT_EQ(drawn.back(), 0);
+  // It glides, and so is shown where it was drawn in three of every four frames, and drawn where it is once
+  // it has come to rest: the frames that show it where it was draw nothing.
+  const std::string tiles = "tiles drawn a frame: " + testing::PrintToString(drawn);
+  EXPECT_EQ(drawn.front(), 2) << tiles;
+  EXPECT_EQ(drawn.back(), 0) << tiles;
   std::erase(drawn, 0);
-  EXPECT_EQ(drawn, (std::vector<long>{2, 1, 1, 2})) << "tiles drawn in the frames that draw";
+  ASSERT_GE(drawn.size(), 3U) << tiles;
+  EXPECT_LE(drawn.size(), 4U) << tiles;
+  EXPECT_EQ(drawn.back(), 2) << tiles;
+  EXPECT_TRUE(std::all_of(drawn.begin() + 1, drawn.end() - 1, [](long each) { return each == 1; })) << tiles;
 }
 
-// What glides by less than a pixel a frame is drawn where it is every other frame and where it was in the
-// frames between, which draw only what moves faster; the parts of a figure that one animator moves are held
-// all together or not at all.
-TEST_F(KeptPicture, WhatGlidesIsShownWhereItWasEveryOtherFrameAndAFigureAsAWhole) {
+// What glides by less than a pixel a frame is drawn where it is in every fourth frame, and in the second
+// after that where it has moved by a pixel since, and shown where it was drawn in the frames between, which
+// draw only what moves faster; the parts of a figure that one animator moves are held all together or not at
+// all.
+TEST_F(KeptPicture, WhatGlidesIsShownWhereItWasUntilItHasMovedByAPixelAndAFigureAsAWhole) {
   Content::Provide("figure.clips.yaml", "wave: {length: 1, set: {hand: {angle: [0, 10]}}}");
   const auto figure = Spawn(R"(
     at: [-1, 0]
@@ -589,13 +595,18 @@ TEST_F(KeptPicture, WhatGlidesIsShownWhereItWasEveryOtherFrameAndAFigureAsAWhole
   struct Motion {
     std::string_view what;
     float figure, hand, lone;  ///< In pixels a frame.
-    bool isFigureHeld, isLoneHeld;
+    /// Of the eight frames, those that show it as the frame before did: as many, or one more where it moves
+    /// and is held.
+    int figureHeld, loneHeld;
   };
-  for (const auto& [what, byFigure, byHand, byLone, isFigureHeld, isLoneHeld] :
-       {Motion{"a figure that glides", 0.7f, 0, 0, true, false},
-        Motion{"a figure whose hand moves by more than a pixel", 0.7f, 1.5f, 0, false, false},
-        Motion{"a picture that glides beside a quick figure", 2.5f, 0, 0.7f, false, true},
-        Motion{"a picture that moves by more than a pixel", 0, 0, 1.2f, false, false}}) {
+  // The first frame of a glide shows where it is; then one that moves by 0.7 pixels a frame is shown where it
+  // was in every other frame, and one that moves by 0.2 in three of every four, as the frames fall.
+  for (const auto& [what, byFigure, byHand, byLone, figureHeld, loneHeld] :
+       {Motion{"a figure that glides", 0.7f, 0, 0, 3, 8},
+        Motion{"a figure that glides slowly", 0.2f, 0, 0, 5, 8},
+        Motion{"a figure whose hand moves by more than a pixel", 0.7f, 1.5f, 0, 0, 8},
+        Motion{"a picture that glides beside a quick figure", 2.5f, 0, 0.7f, 0, 3},
+        Motion{"a picture that moves by more than a pixel", 0, 0, 1.2f, 8, 0}}) {
     Settle();
     std::vector<Bitmap> frames{Offscreen::CaptureAsWindow()};
     for (int frame = 0; frame < 8; ++frame) {
@@ -607,18 +618,13 @@ TEST_F(KeptPicture, WhatGlidesIsShownWhereItWasEveryOtherFrameAndAFigureAsAWhole
       EXPECT_EQ(kept.pixels, whole.pixels) << what;
       frames.push_back(std::move(kept));
     }
-    // The first frame of a glide shows where it is, and so does every other frame from the first or the
-    // second after it, as they fall; those between, where it was.
-    const auto expect = [&](std::string_view which, const Rect& around, bool isHeld, float moves) {
+    for (const auto& [which, around, least] :
+         {std::tuple{"the figure's body", Rect::Around(figure->Position(), {0.34f, 0.34f}), figureHeld},
+          std::tuple{"the lone picture", Rect::Around(lone->Position(), {0.3f, 0.3f}), loneHeld}}) {
       const int held = heldOf(frames, around);
-      if (isHeld) {
-        EXPECT_TRUE(held == 3 || held == 4) << what << ": " << which << " held in " << held << " frames";
-      } else {
-        EXPECT_EQ(held, moves > 0 ? 0 : 8) << what << ": " << which;
-      }
-    };
-    expect("the figure's body", Rect::Around(figure->Position(), {0.34f, 0.34f}), isFigureHeld, byFigure);
-    expect("the lone picture", Rect::Around(lone->Position(), {0.3f, 0.3f}), isLoneHeld, byLone);
+      EXPECT_TRUE(held == least || (held == least + 1 && least > 0 && least < 8))
+          << what << ": " << which << " held in " << held << " frames";
+    }
   }
 }
 
@@ -704,6 +710,9 @@ TEST_F(KeptPicture, WhatMovesBeneathALargeMovingTopGoesUnderIt) {
   for (int frame = 0; frame < 45; ++frame) step(true, "both moving");
   std::vector<int> calls;
   for (int frame = 0; frame < 10; ++frame) calls.push_back(step(false, "the top alone moving"));
+  // The top glides: the frames that show it where it was draw nothing.
+  std::erase(calls, 0);
+  ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back(), 1) << "the shelf under the top comes from the picture under it";
 }
 
