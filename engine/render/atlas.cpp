@@ -134,17 +134,8 @@ Raster Atlas::Read(const Region& region) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          place.shelf->page->texture.Name(), 0);
-  glReadPixels(place.left, place.shelf->top, place.width, place.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               raster.FramedTexels());
+  GlTexture::Read(place.left, place.shelf->top, place.width, place.height, raster.FramedTexels());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-  // A page in the other byte order comes back with red and blue swapped.
-  if (GlTexture::ReadsBackSwapped()) {
-    std::uint32_t* texels = raster.FramedTexels();
-    for (int i = 0; i < raster.FramedWidth() * raster.FramedHeight(); ++i) {
-      const std::uint32_t texel = texels[i];
-      texels[i] = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
-    }
-  }
   return raster;
 }
 

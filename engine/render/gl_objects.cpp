@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +52,25 @@ GlNearestSampler::GlNearestSampler() {
 }
 
 bool GlTexture::ReadsBackSwapped() { return HasBgraTextures(); }
+
+void GlTexture::Read(int x, int y, int width, int height, void* texels) {
+  // In the texture's own byte order where the rasteriser reads it so: that is a copy of memory, where RGBA
+  // from a texture of the other order is converted texel by texel, several times slower.
+  GLint format = GL_RGBA;
+  GLint type = GL_UNSIGNED_BYTE;
+  if (ReadsBackSwapped()) {
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+  }
+  const bool isOwnOrder = ReadsBackSwapped() && format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+  glReadPixels(x, y, width, height, isOwnOrder ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  if (!ReadsBackSwapped() || isOwnOrder) return;
+  auto* const words = static_cast<std::uint32_t*>(texels);
+  for (long i = 0; i < static_cast<long>(width) * height; ++i) {
+    const std::uint32_t texel = words[i];
+    words[i] = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+  }
+}
 
 void GlTexture::Write(int x, int y, int width, int height, const void* texels) const {
   glBindTexture(GL_TEXTURE_2D, Name());

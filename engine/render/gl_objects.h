@@ -35,6 +35,9 @@ class GlTexture : public GlObject<glGenTextures, glDeleteTextures> {
   void Write(int x, int y, int width, int height, const void* texels) const;
   /// Whether texels read back as RGBA come with red and blue swapped from cairo's order.
   static bool ReadsBackSwapped();
+  /// Reads these texels of the framebuffer that is bound for reading, which holds a texture, in cairo's
+  /// order.
+  static void Read(int x, int y, int width, int height, void* texels);
 };
 
 /// A linked pair of shaders.

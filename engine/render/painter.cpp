@@ -27,6 +27,8 @@ constexpr std::size_t kFramesToBegin = 10;
 /// A new scene's textures are made in its first frames, and those made ahead after them: the picture under
 /// all that moves waits until none has been made for a few frames, or at most so long.
 constexpr int kFramesToSettle = 4 * 60;
+/// The picture under all that moves is let go once nothing has moved for so long.
+constexpr int kUnderKeptFrames = 5 * 60;
 
 Rect WholePixels(const Rect& rect) {
   return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
@@ -163,7 +165,7 @@ Painter::Frame Painter::Paint(bool whole) {
   const std::vector<Piece> pieces = _batcher.Pieces(_stillUnder);
   Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
   _changed = _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still);
-  if (_under) CopyUnder(*_under, _changed, _isUnderUpsideDown);
+  if (_stillUnder > 0) CopyUnder(*_under, _changed, _isUnderUpsideDown);
   frame.drawCalls += _batcher.Draw(_changed, _stillUnder);
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
@@ -194,11 +196,15 @@ void Painter::ChooseStillUnder() {
 
 int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
   if (_stillUnder == 0) {
-    _under.reset();
+    // Its framebuffer is kept a while for the next time something moves: made anew, one as large as the
+    // screen took longer than the rest of the frame. What it held is drawn again whole then.
     _underDamage = {};
+    _framesUnderUnused = std::min(_framesUnderUnused + 1, kUnderKeptFrames + 1);
+    if (_framesUnderUnused > kUnderKeptFrames) _under.reset();
     return 0;
   }
-  const bool isNew = Prepare(_under);
+  const bool isNew = Prepare(_under) || _framesUnderUnused > 0;
+  _framesUnderUnused = 0;
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   const std::vector<PixelBox> changed =
       _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole);

@@ -115,6 +115,8 @@ class Painter {
   Damage _underDamage;
   /// The draw calls drawn into it in this frame, and in each frame before, those before the first that moved.
   int _stillUnder = 0;
+  /// Since the picture under was last drawn into, while it is kept for the next time something moves.
+  int _framesUnderUnused = 0;
   std::vector<int> _stillUnderBefore;
   bool _isUnderUpsideDown = false;
   /// Since the last camera began to film or page opened, and of those, since a texture was last being made.

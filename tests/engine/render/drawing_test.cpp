@@ -764,6 +764,34 @@ double PeakDuring(const std::function<void()>& run) {
   return (most - before) / (1 << 20);
 }
 
+// Once nothing has moved for a while, what lay under all that moved is drawn with the rest again, but its
+// picture, as large as the screen, is kept for the next move rather than made anew.
+TEST_F(KeptPicture, ThePictureUnderAllThatMovesIsKeptForTheNextMove) {
+  Screen::Open(2048, 1024);
+  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  const auto mover = Spawn("{at: [-1, 0.5, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
+  Settle();
+  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  const auto frames = [&](int count, float by) {
+    for (int frame = 0; frame < count; ++frame) {
+      mover->SetX(mover->Position().x + by);
+      StepFrames();
+      Offscreen::DrawAsWindow();
+    }
+  };
+  const auto drawCalls = [&](float by, std::string_view how) {
+    mover->SetX(mover->Position().x + by);
+    StepFrames();
+    return ExpectWholePicture(how).drawCalls;
+  };
+  frames(15, 0.02f);
+  EXPECT_EQ(drawCalls(0.02f, "moving"), 1) << "the back comes from the picture under";
+  frames(40, 0);
+  // The picture under takes 8 MiB.
+  EXPECT_LT(PeakDuring([&] { frames(15, -0.02f); }), 4) << "not made anew";
+  EXPECT_EQ(drawCalls(-0.02f, "moving again"), 1) << "the back from the picture under again";
+}
+
 // The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
 // what it last drew with until the new scene's first frame draws, and that frame would hold a large picture
 // of each scene at once, beside the new one's raster.
