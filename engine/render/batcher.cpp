@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -520,17 +521,26 @@ Batcher::Batcher(TextureCache& textures)
   describe(1, 2, offsetof(Vertex, uv));
   describe(2, 4, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // Every program is compiled now, after which the compiler may let go of what it keeps from one compile for
-  // the next: some megabytes on a software rasteriser, and a few milliseconds to make again.
+  // The programs of one effect each are compiled now, after which the compiler may let go of what it keeps
+  // from one compile for the next: some megabytes on a software rasteriser, and a few milliseconds to make
+  // again. A mix of effects is rare, and each program that the software rasteriser has compiled holds about a
+  // megabyte for as long as it lives: a mix is compiled when a frame first wants it.
   for (int features = 0; features < static_cast<int>(_effects.size()); ++features) {
-    std::string source = "#version 300 es\n";
-    if (features & kDesaturated) source += "#define DESATURATED\n";
-    if (features & kShaped) source += "#define SHAPED\n";
-    if (features & kMasked) source += "#define MASKED\n";
-    _effects.at(features) = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
+    if (std::has_single_bit(static_cast<unsigned>(features))) _effects.at(features) = MakeEffects(features);
   }
   glReleaseShaderCompiler();
   TurnOver(false);
+}
+
+std::unique_ptr<GlProgram> Batcher::MakeEffects(int features) const {
+  std::string source = "#version 300 es\n";
+  if (features & kDesaturated) source += "#define DESATURATED\n";
+  if (features & kShaped) source += "#define SHAPED\n";
+  if (features & kMasked) source += "#define MASKED\n";
+  auto program = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
+  program->Use();
+  glUniform1f(program->Uniform("turn"), _upsideDown > 0 ? -1 : 1);
+  return program;
 }
 
 void Batcher::LetGoOfTextures() {
@@ -619,6 +629,7 @@ void Batcher::TurnOver(bool isUpsideDown) {
     glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
   }
   for (const auto& program : _effects) {
+    if (!program) continue;
     program->Use();
     glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
   }
@@ -842,7 +853,19 @@ void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   glDrawArrays(GL_TRIANGLES, first.first, last.first + last.count - first.first);
 }
 
-const GlProgram& Batcher::Effects(int features) { return *_effects.at(features); }
+const GlProgram& Batcher::Effects(int features) {
+  std::unique_ptr<GlProgram>& program = _effects.at(features);
+  if (!program) {
+    program = MakeEffects(features);
+    glReleaseShaderCompiler();
+  }
+  return *program;
+}
+
+int Batcher::Programs() const {
+  return 2 + static_cast<int>(
+                 std::ranges::count_if(_effects, [](const auto& program) { return program != nullptr; }));
+}
 
 void Batcher::UseEffects(const Batch& batch) {
   const Material material = batch.effect ? batch.effect->material : Material{};

@@ -44,6 +44,8 @@ class Batcher {
   /// Of the pieces, those of the first so many calls.
   int PiecesOf(int calls) const;
   int Calls() const { return static_cast<int>(_batches.size()); }
+  /// The programs compiled so far.
+  int Programs() const;
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
@@ -97,8 +99,9 @@ class Batcher {
   void TurnOver(bool isUpsideDown);
   /// The framebuffer's height while the frame is drawn upside down, else 0.
   int _upsideDown = 0;
-  /// `features` are the bits of `Feature` in `batcher.cpp`.
+  /// `features` are the bits of `Feature` in `batcher.cpp`. Compiles the program if it has none yet.
   const GlProgram& Effects(int features);
+  std::unique_ptr<GlProgram> MakeEffects(int features) const;
 
   TextureCache& _textures;
   GlProgram _plain;

@@ -20,6 +20,8 @@ struct Frame {
   int textures = 0;
   /// That were drawn again; a window keeps the others from the frame before.
   long pixels = 0;
+  /// That the painter has compiled so far.
+  int programs = 0;
 };
 /// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
 /// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.

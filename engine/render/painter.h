@@ -52,6 +52,7 @@ class Painter {
   /// How often a frame has waited for a texture that was being rasterised.
   int TextureWaits() const { return _textures.Waits(); }
   int TextureCount() const { return _textures.Count(); }
+  int Programs() const { return _batcher.Programs(); }
   void DrawClearParts(bool isDrawn) { _batcher.DrawClearParts(isDrawn); }
   void StopRasterising() { _textures.StopRasterising(); }
 

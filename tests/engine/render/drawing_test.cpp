@@ -164,6 +164,21 @@ TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) 
   EXPECT_EQ(differing, 0);
 }
 
+// Each program that the software rasteriser has compiled holds about a megabyte for as long as it lives:
+// those of one effect each are compiled at once, a mix of effects only once a frame shows one. (Another test
+// in the same process may have shown this mix before.)
+TEST_F(Drawing, AMixOfEffectsIsCompiledOnlyOnceShown) {
+  Spawn("Sprite: {sprite: swatches#framed, material: {saturation: 0}}");
+  const int before = Offscreen::DrawAsWindow().programs;
+  EXPECT_GE(before, 5);
+  EXPECT_LT(before, 10);
+  Spawn("{at: [1, 0], Sprite: {sprite: swatches#framed, material: {cornerRadius: 100, saturation: 0.5}}}");
+  const int after = Offscreen::DrawAsWindow().programs;
+  EXPECT_GE(after, 6);
+  EXPECT_LE(after, before + 1);
+  EXPECT_EQ(Offscreen::DrawAsWindow().programs, after);
+}
+
 // Texels that fall on whole pixels are shown as they are, for less work; half a pixel off they are still
 // filtered, and the seam between two colours is a mix of them.
 TEST_F(Drawing, ASpriteOnWholePixelsShowsItsTexelsAndOffThemIsFiltered) {
