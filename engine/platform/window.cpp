@@ -53,7 +53,9 @@ struct Video {
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
                             std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm", SDL_HINT_DEFAULT);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    const bool isOpen = SDL_Init(SDL_INIT_VIDEO) == 0;
+    EndScreenQuestions();
+    if (!isOpen) Fail("there is no display to open a window on");
   }
   ~Video() { SDL_Quit(); }
 };

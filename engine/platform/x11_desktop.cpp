@@ -48,13 +48,22 @@ bool DesktopMakesFullscreen(SDL_Window* window) {
   return fullscreen != None && std::ranges::find(supported, fullscreen) != supported.end();
 }
 
+namespace {
+/// The connection over which the screen was asked about, until the window has its own.
+Display* asked = nullptr;
+}  // namespace
+
 long LargestScreenPixels() {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return 0;
+  if (!asked) asked = XOpenDisplay(nullptr);
+  if (!asked) return 0;
   long most = 0;
-  for (int screen = 0; screen < ScreenCount(display); ++screen) {
-    most = std::max(most, static_cast<long>(DisplayWidth(display, screen)) * DisplayHeight(display, screen));
+  for (int screen = 0; screen < ScreenCount(asked); ++screen) {
+    most = std::max(most, static_cast<long>(DisplayWidth(asked, screen)) * DisplayHeight(asked, screen));
   }
-  XCloseDisplay(display);
   return most;
+}
+
+void EndScreenQuestions() {
+  if (asked) XCloseDisplay(asked);
+  asked = nullptr;
 }

@@ -8,5 +8,9 @@ struct SDL_Window;
 bool DesktopMakesFullscreen(SDL_Window* window);
 
 /// The pixels of the display's largest screen, or 0 where there is no display to ask. It asks over a
-/// connection of its own, so it may be called before the window's.
+/// connection of its own, so it may be called before the window's, and keeps it open until
+/// `EndScreenQuestions`: a display that no other program uses starts itself anew when its last client
+/// leaves, and refuses the next one, the window's, for that moment.
 long LargestScreenPixels();
+/// Closes the connection of `LargestScreenPixels`, once the window's own is open.
+void EndScreenQuestions();
