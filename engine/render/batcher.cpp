@@ -219,6 +219,10 @@ bool KeepsUpright(const Affine& transform) {
 /// A quad is cut into no more parts than this: where its ink would take more, it is drawn over the rectangles
 /// around the pieces of its ink that lie apart, or over the one around all of it.
 constexpr int kMostInkedParts = 12;
+/// Upright on the screen, a large quad may take a part more for every so many of its pixels: a wheel's rim
+/// and spokes, or a shelf of jars in one drawing, have many runs of ink in a row, and the clear cells between
+/// them are most of what it would shade.
+constexpr float kPixelsPerUprightPart = 64 * 64;
 /// Each part costs the rasteriser two triangles more, about as much as shading so many pixels: a quad that
 /// its clear cells would spare less is drawn whole.
 constexpr float kPixelsPerPart = 256;
@@ -374,10 +378,16 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       }
     });
   }
+  const float pixels =
+      std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
   // Too many runs: the rectangles around the ink's pieces that lie apart, or around all of it.
-  if (std::ssize(runs) > kMostInkedParts) {
+  const std::ptrdiff_t most =
+      isUpright ? std::max<std::ptrdiff_t>(kMostInkedParts,
+                                           static_cast<std::ptrdiff_t>(pixels / kPixelsPerUprightPart))
+                : kMostInkedParts;
+  if (std::ssize(runs) > most) {
     runs = ink.PiecesApart(around);
-    if (std::ssize(runs) > kMostInkedParts) runs = {around};
+    if (std::ssize(runs) > most) runs = {around};
   }
 
   /// The texels that a part covers, of those that the quad shows. The outer cells reach the quad's edges,
@@ -437,8 +447,6 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     covered += (span.right - span.left) * (span.bottom - span.top);
   }
   const float shown = (right - left) * (bottom - top);
-  const float pixels =
-      std::abs(Cross(worldToPixels.ApplyToVector(p10 - p00), worldToPixels.ApplyToVector(p01 - p00)));
   if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) {
     parts.push_back(quad);
     return;

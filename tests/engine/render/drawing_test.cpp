@@ -890,6 +890,40 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
   }
 }
 
+/// Sixteen spots of noise, four rows of four, on clear texels: sixteen runs of ink, more than a small picture
+/// is cut into.
+Bitmap SpotsOnClear(unsigned seed) {
+  constexpr int kSide = 160;
+  std::minstd_rand random(seed);
+  Bitmap bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const auto inSpot = [](int at) { return at >= 16 && (at - 16) % 36 < 16; };
+      const auto value = random();
+      if (!inSpot(x) || !inSpot(y)) continue;
+      bitmap.pixels[y * kSide + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                      static_cast<std::uint8_t>(value >> 16),
+                                      static_cast<std::uint8_t>((value >> 24) % 2 ? 255 : 128)};
+    }
+  }
+  return bitmap;
+}
+
+// Large and upright, a picture whose ink lies in many runs is drawn over each of them, and comes out the same
+// to the bit as drawn whole.
+TEST_F(Drawing, ALargeUprightPictureDrawnOverManyRunsOfInkLooksAsIfDrawnWhole) {
+  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(SpotsOnClear(5), 60);
+  for (const Vec2 scale : {Vec2{1, 1}, Vec2{1.5f, 1.5f}, Vec2{-1.3f, 0.8f}}) {
+    picture->GetNode().SetLocalScale(scale);
+    Offscreen::DrawClearParts(true);
+    const Bitmap whole = Offscreen::Capture();
+    Offscreen::DrawClearParts(false);
+    EXPECT_TRUE(Offscreen::Capture().pixels == whole.pixels) << "scaled by " << scale.x << ", " << scale.y;
+  }
+}
+
 // What a picture changes as it moves is only around its ink: its clear margin is not drawn again.
 TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
   const auto picture = Spawn<SpriteRenderer>("{at: [-0.4, 0.1], scale: 1.5, Sprite: {sprite: square}}");
