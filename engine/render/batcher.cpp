@@ -565,6 +565,7 @@ void Batcher::LetGoOfTextures() {
   glBindSampler(0, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
   glDisable(GL_SCISSOR_TEST);
+  glFlush();
 }
 
 void Batcher::Begin() {

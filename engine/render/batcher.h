@@ -25,8 +25,10 @@ class Batcher {
   /// Starts a frame.
   void Begin();
   /// The rasteriser holds the textures that its last draws bound, even once they are deleted, until it draws
-  /// again: this draws nothing, so that it lets go of them now. It draws in the state of a fill, so that the
-  /// rasteriser compiles nothing for it after the first time.
+  /// again: this draws nothing, so that it lets go of them now, and sends that on at once, since a draw that
+  /// waits among the next frame's does not always let go of them (the pages of a scene that was left stayed
+  /// held while the next scene drew). It draws in the state of a fill, so that the rasteriser compiles
+  /// nothing for it after the first time.
   void LetGoOfTextures();
   /// Paints the pixels, under what comes after.
   void Fill(const Rect& pixels, const Color& color);
