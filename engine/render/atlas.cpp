@@ -125,18 +125,29 @@ Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink) {
           ink};
 }
 
-Raster Atlas::Read(const Region& region) const {
+std::shared_ptr<const void> Atlas::HoldPage(const Region& region) const {
+  const auto& page = std::static_pointer_cast<const Place>(region.lease)->shelf->page;
+  // A raster that has a texture to itself is the only one that fits there.
+  const bool isShared =
+      std::ranges::any_of(_pages, [&](const auto& shared) { return shared.lock() == page; });
+  return isShared ? page : nullptr;
+}
+
+Raster Atlas::ReadHalved(const Region& region) const {
   const auto& place = *std::static_pointer_cast<const Place>(region.lease);
-  Raster raster(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame);
   GLint reading = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   const GlFramebuffer source;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          place.shelf->page->texture.Name(), 0);
-  GlTexture::Read(place.left, place.shelf->top, place.width, place.height, raster.FramedTexels());
+  Raster half =
+      Raster::Halved(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame,
+                     [&](int first, int count, std::uint32_t* texels) {
+                       GlTexture::Read(place.left, place.shelf->top + first, place.width, count, texels);
+                     });
   glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-  return raster;
+  return half;
 }
 
 bool Atlas::CloseSparsestPage() {
@@ -219,10 +230,17 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
   int gapTop = 0;
   // Where neither a shelf of its height nor a gap for one is left, a taller shelf is better than a new page.
   std::shared_ptr<Shelf> taller;
+  // And a page that is held though no raster is left on it is better than a new one, as long as nothing
+  // else has room: it is freed once let go of otherwise.
+  std::shared_ptr<Page> empty;
   for (const auto& weakPage : _pages) {
     const auto page = weakPage.lock();
     if (page == _closing.lock()) continue;
     std::erase_if(page->shelvesByTop, [](const auto& entry) { return entry.second.expired(); });
+    if (page->shelvesByTop.empty()) {
+      if (!empty) empty = page;
+      continue;
+    }
     int freeFrom = 0;
     const auto noteGap = [&](int freeTo) {
       if (pageWithGap || freeTo - freeFrom < height) return;
@@ -242,6 +260,7 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
   }
   if (pageWithGap) return open(pageWithGap, gapTop);
   if (taller || !mayOpenPage) return taller;
+  if (empty) return open(empty, 0);
 
   const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);

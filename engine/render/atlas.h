@@ -29,9 +29,15 @@ class Atlas {
     InkCells ink;
   };
 
+  /// Takes a place on a shelf of a page that has room, else on the page that a held region has left, if no
+  /// region is left on it, else on a new page.
   Region Add(const Raster& raster, const InkCells& ink = {});
-  /// The raster that the region holds, its frame included, read back from its page.
-  Raster Read(const Region& region) const;
+  /// Keeps the shared page that holds the region for as long as what this returns lives, even once no region
+  /// is left on it, so that rasters added meanwhile may take it rather than a new page.
+  std::shared_ptr<const void> HoldPage(const Region& region) const;
+  /// The raster that the region holds, read back from its page and halved, a band at a time so that it is
+  /// never held whole.
+  Raster ReadHalved(const Region& region) const;
   /// Chooses the page that is least full, if less than half of it is used and the others have room for that
   /// twice over, to be emptied into the others: nothing new goes there until `EndClosing`. Returns whether
   /// there is one.

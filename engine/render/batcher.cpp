@@ -529,13 +529,12 @@ Batcher::Batcher(TextureCache& textures)
   describe(1, 2, offsetof(Vertex, uv));
   describe(2, 4, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // The programs of one effect each are compiled now, after which the compiler may let go of what it keeps
-  // from one compile for the next: some megabytes on a software rasteriser, and a few milliseconds to make
-  // again. A mix of effects is rare, and each program that the software rasteriser has compiled holds about a
-  // megabyte for as long as it lives: a mix is compiled when a frame first wants it.
-  for (int features = 0; features < static_cast<int>(_effects.size()); ++features) {
-    if (std::has_single_bit(static_cast<unsigned>(features))) _effects.at(features) = MakeEffects(features);
-  }
+  // The programs of the effects that most levels show, a rounded panel and a mask, are compiled now, after
+  // which the compiler may let go of what it keeps from one compile for the next: some megabytes on a
+  // software rasteriser, and a few milliseconds to make again. Each program that the software rasteriser has
+  // compiled holds about a megabyte for as long as it lives: a greyed picture, which is rare, and a mix of
+  // effects, rarer still, are compiled when a frame first wants one.
+  for (const int features : {kShaped, kMasked}) _effects.at(features) = MakeEffects(features);
   glReleaseShaderCompiler();
   TurnOver(false);
 }

@@ -20,6 +20,11 @@ std::uint32_t Average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::ui
   return pair(0) | pair(8);
 }
 
+void HalveRows(const std::uint32_t* upper, const std::uint32_t* lower, int halfWidth, std::uint32_t* row) {
+  for (int x = 0; x < halfWidth; ++x)
+    row[x] = Average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+}
+
 int TexelsFor(float length) { return std::clamp(static_cast<int>(std::lround(length)), 1, Raster::kMaxSide); }
 
 }  // namespace
@@ -62,12 +67,24 @@ bool Raster::IsOpaque() const {
 Raster Raster::Halved() const {
   Raster half((_width + 1) / 2, (_height + 1) / 2);
   // An odd last row or column is averaged with the frame, which repeats it.
-  for (int y = 0; y < half._height; ++y) {
-    const std::uint32_t* upper = Row(2 * y);
-    const std::uint32_t* lower = Row(2 * y + 1);
-    std::uint32_t* row = half.Row(y);
-    for (int x = 0; x < half._width; ++x) {
-      row[x] = Average(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+  for (int y = 0; y < half._height; ++y) HalveRows(Row(2 * y), Row(2 * y + 1), half._width, half.Row(y));
+  half.RepeatEdges();
+  return half;
+}
+
+Raster Raster::Halved(int width, int height,
+                      const std::function<void(int first, int count, std::uint32_t* texels)>& read) {
+  constexpr int kPairsPerBand = 32;
+  Raster half((width + 1) / 2, (height + 1) / 2);
+  const int framedWidth = width + 2 * kFrame;
+  std::vector<std::uint32_t> band(static_cast<std::size_t>(2 * kPairsPerBand) * framedWidth);
+  // As above: the rows of the frame below an odd last row are read with it.
+  for (int first = 0; first < half._height; first += kPairsPerBand) {
+    const int pairs = std::min(kPairsPerBand, half._height - first);
+    read(kFrame + 2 * first, 2 * pairs, band.data());
+    for (int pair = 0; pair < pairs; ++pair) {
+      const std::uint32_t* upper = &band[static_cast<std::size_t>(2 * pair) * framedWidth + kFrame];
+      HalveRows(upper, upper + framedWidth, half._width, half.Row(first + pair));
     }
   }
   half.RepeatEdges();

@@ -34,6 +34,11 @@ class Raster {
   bool IsOpaque() const;
   /// The next smaller mipmap.
   Raster Halved() const;
+  /// The next smaller mipmap of a raster of this size that is read a band of its framed rows at a time, so
+  /// that only the band is held beside the mipmap: `read(first, count, texels)` gives `count` framed rows
+  /// from the `first`.
+  static Raster Halved(int width, int height,
+                       const std::function<void(int first, int count, std::uint32_t* texels)>& read);
 
  private:
   int _width;

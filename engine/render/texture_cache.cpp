@@ -131,11 +131,12 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
 void TextureCache::MakeMipmaps(Entry& entry, int count) {
   if (std::ssize(entry.mipmaps) >= count) return;
   // The largest is held only by its page: the smaller are halved from what the page holds, texel for texel
-  // as from the raster.
-  Raster mipmap = _atlas.Read(entry.mipmaps.back());
-  while (std::ssize(entry.mipmaps) < count) {
-    mipmap = mipmap.Halved();
+  // as from the raster, and a band at a time, so that a large raster is not held again whole beside them.
+  Raster mipmap = _atlas.ReadHalved(entry.mipmaps.back());
+  while (true) {
     entry.mipmaps.push_back(_atlas.Add(mipmap, entry.isOpaque ? InkCells() : InkCells(mipmap)));
+    if (std::ssize(entry.mipmaps) >= count) break;
+    mipmap = mipmap.Halved();
   }
 }
 
@@ -188,8 +189,18 @@ void TextureCache::ShrinkToAhead(const Artwork& art, Entry& entry) {
     scale /= 2;
   }
   if (dropped == 0) return;
-  MakeMipmaps(entry, dropped + 1);
-  entry.mipmaps.erase(entry.mipmaps.begin(), entry.mipmaps.begin() + dropped);
+  if (std::ssize(entry.mipmaps) > dropped) {
+    entry.mipmaps.erase(entry.mipmaps.begin(), entry.mipmaps.begin() + dropped);
+  } else {
+    // Only the mipmap that stays is made, and the larger go before it is put on a page: a page that they
+    // leave empty takes it rather than a new one.
+    Raster mipmap = _atlas.ReadHalved(entry.mipmaps.back());
+    for (auto made = std::ssize(entry.mipmaps); made < dropped; ++made) mipmap = mipmap.Halved();
+    std::vector<std::shared_ptr<const void>> pages;
+    for (const Atlas::Region& larger : entry.mipmaps) pages.push_back(_atlas.HoldPage(larger));
+    entry.mipmaps.clear();
+    entry.mipmaps.push_back(_atlas.Add(mipmap, entry.isOpaque ? InkCells() : InkCells(mipmap)));
+  }
   entry.levels -= dropped;
   entry.scale = scale;
 }
@@ -208,6 +219,11 @@ float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
 int TextureCache::Upload(const Artwork& art, Entry& entry) {
   const auto job = std::move(entry.job);
   entry.scale = job->Scale();
+  // A page that the smaller raster leaves empty takes the larger one, if it finds no room elsewhere, rather
+  // than a new page being made: the rasteriser would hold the page that was let go of until the next draw,
+  // beside the new one.
+  std::vector<std::shared_ptr<const void>> pages;
+  for (const Atlas::Region& mipmap : entry.mipmaps) pages.push_back(_atlas.HoldPage(mipmap));
   entry.mipmaps.clear();
   entry.levels = 0;
   try {

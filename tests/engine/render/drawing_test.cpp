@@ -164,9 +164,20 @@ TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) 
   EXPECT_EQ(differing, 0);
 }
 
+// No level shows a greyed picture: its program too waits for a frame that shows one. (In a process of its
+// own, as each test runs under ctest; another test in the same process may have shown one before.)
+TEST_F(Drawing, AGreyedPictureIsCompiledOnlyOnceShown) {
+  Spawn("Sprite: {sprite: swatches#framed, material: {cornerRadius: 100}}");
+  const int before = Offscreen::DrawAsWindow().programs;
+  Spawn("{at: [1, 0], Sprite: {sprite: swatches#framed, material: {saturation: 0}}}");
+  const int after = Offscreen::DrawAsWindow().programs;
+  EXPECT_EQ(after, before + 1);
+  EXPECT_EQ(Offscreen::DrawAsWindow().programs, after);
+}
+
 // Each program that the software rasteriser has compiled holds about a megabyte for as long as it lives:
-// those of one effect each are compiled at once, a mix of effects only once a frame shows one. (Another test
-// in the same process may have shown this mix before.)
+// those of a rounded panel and of a mask are compiled at once, a mix of effects only once a frame shows one.
+// (Another test in the same process may have shown this mix before.)
 TEST_F(Drawing, AMixOfEffectsIsCompiledOnlyOnceShown) {
   Spawn("Sprite: {sprite: swatches#framed, material: {saturation: 0}}");
   const int before = Offscreen::DrawAsWindow().programs;

@@ -190,6 +190,36 @@ TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
   EXPECT_FLOAT_EQ(narrower.uv.y, second.uv.y);
 }
 
+TEST(Atlas, AHeldPageThatNoRasterIsLeftOnTakesWhatFindsNoRoomElsewhereAndGoesOnceLetGo) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](int side) { return Raster(side, side); };
+  // Four to a page.
+  std::vector<std::optional<Atlas::Region>> full;
+  for (int i = 0; i < 4; ++i) full.emplace_back(atlas.Add(raster(500)));
+  std::optional<Atlas::Region> alone = atlas.Add(raster(500));
+  const unsigned first = full[0]->texture;
+  const unsigned second = alone->texture;
+  ASSERT_EQ(full[3]->texture, first);
+  ASSERT_NE(second, first);
+  std::shared_ptr<const void> held = atlas.HoldPage(*alone);
+  alone.reset();
+  ASSERT_TRUE(glIsTexture(second));
+
+  full[0].reset();
+  full[0] = atlas.Add(raster(500));
+  EXPECT_EQ(full[0]->texture, first) << "a page with room comes first";
+  alone = atlas.Add(raster(500));
+  EXPECT_EQ(alone->texture, second) << "then the held page, rather than a new one";
+  held.reset();
+  EXPECT_TRUE(glIsTexture(second)) << "what is on it keeps it";
+  held = atlas.HoldPage(*alone);
+  alone.reset();
+  held.reset();
+  EXPECT_FALSE(glIsTexture(second)) << "let go of with nothing on it, it goes";
+  EXPECT_EQ(atlas.HoldPage(atlas.Add(raster(600))), nullptr) << "a texture of its own takes no other raster";
+}
+
 /// The texels of a region's raster, as its texture holds them.
 std::vector<std::uint32_t> Texels(const Atlas::Region& region, int width, int height) {
   const float texelsPerUv = width / region.uv.width;
@@ -272,6 +302,15 @@ TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
   }
 }
 
+// The rasteriser holds a texture that is let go of until it next draws: a larger raster that takes the
+// place of the only one on its page goes on that page, rather than on a new one beside it.
+TEST_F(Textures, ALargerRasterTakesThePageThatItsSmallerOneLeavesEmpty) {
+  const unsigned page = ShowInNewFrame(art, 1).texture;
+  const Atlas::Region& larger = ShowInNewFrame(art, 1.5f);
+  EXPECT_EQ(art->rasters, 2);
+  EXPECT_EQ(larger.texture, page);
+}
+
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
 class Patterned : public Artwork {
  public:
@@ -317,6 +356,25 @@ std::vector<std::uint32_t> Inside(const Raster& raster) {
     }
   }
   return texels;
+}
+
+TEST(Raster, HalvedABandOfRowsAtATimeIsHalvedWhole) {
+  for (const auto [width, height] : {std::pair{75, 41}, {300, 131}, {9, 64}}) {
+    Raster raster(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) raster.Row(y)[x] = (x * 0x9e3779b1u) ^ (y * 0x85ebca77u);
+    }
+    raster.RepeatEdges();
+    const Raster banded = Raster::Halved(width, height, [&](int first, int count, std::uint32_t* texels) {
+      std::copy_n(raster.FramedTexels() + first * raster.FramedWidth(), count * raster.FramedWidth(), texels);
+    });
+    const Raster whole = raster.Halved();
+    ASSERT_EQ(banded.Height(), whole.Height());
+    EXPECT_TRUE(std::equal(banded.FramedTexels(),
+                           banded.FramedTexels() + banded.FramedWidth() * banded.FramedHeight(),
+                           whole.FramedTexels()))
+        << width << "x" << height;
+  }
 }
 
 TEST_F(Textures, AMipmapMadeWhenFirstShownSmallOrGoneBackToTheSizeAheadIsTheRasterHalvedTexelForTexel) {
