@@ -104,18 +104,21 @@ std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const P
   return changed;
 }
 
-/// The tiles of a screen that a frame draws again.
+/// The tiles of a screen that a frame draws again. Their rows begin at the bottom of the screen, or at its
+/// top, where the lowest row of tiles is cut short.
 class Tiles {
  public:
-  explicit Tiles(const PixelBox& screen)
+  Tiles(const PixelBox& screen, Damage::Rows rows)
       : _screen(screen),
+        _shift(rows == Damage::Rows::FromTheTop ? (kTile - screen.top % kTile) % kTile : 0),
         _columns(Up(screen.right)),
-        _rows(Up(screen.top)),
+        _rows(Up(screen.top + _shift)),
         _marked(static_cast<std::size_t>(_columns) * _rows) {}
 
   void Mark(const PixelBox& pixels) {
     const PixelBox box = pixels.Intersection(_screen);
-    for (int row = box.bottom / kTile; row < Up(box.top); ++row) {
+    if (box.IsEmpty()) return;
+    for (int row = (box.bottom + _shift) / kTile; row < Up(box.top + _shift); ++row) {
       for (int column = box.left / kTile; column < Up(box.right); ++column)
         _marked[Index(column, row)] = true;
     }
@@ -134,8 +137,8 @@ class Tiles {
     pixels.reserve(boxes.size());
     for (const PixelBox& box : boxes) {
       pixels.push_back(
-          PixelBox{box.left * kTile, box.bottom * kTile, box.right * kTile, box.top * kTile}.Intersection(
-              _screen));
+          PixelBox{box.left * kTile, box.bottom * kTile - _shift, box.right * kTile, box.top * kTile - _shift}
+              .Intersection(_screen));
     }
     return pixels;
   }
@@ -250,6 +253,8 @@ class Tiles {
   }
 
   PixelBox _screen;
+  /// The rows of pixels below the screen that the lowest row of tiles would hold.
+  int _shift;
   int _columns;
   int _rows;
   std::vector<bool> _marked;
@@ -270,11 +275,11 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const {
   return both.IsEmpty() ? PixelBox{} : both;
 }
 
-std::vector<PixelBox> Damage::Update(std::span<const Piece> pieces, const PixelBox& screen,
-                                     bool isNewPicture) {
+std::vector<PixelBox> Damage::Update(std::span<const Piece> pieces, const PixelBox& screen, bool isNewPicture,
+                                     Rows rows) {
   std::vector<PixelBox> changed{screen};
   if (!isNewPicture) {
-    Tiles tiles(screen);
+    Tiles tiles(screen, rows);
     for (const PixelBox& box : Differing(_kept, pieces)) tiles.Mark(box);
     changed = tiles.Cover(kMostBoxes);
   }

@@ -38,9 +38,14 @@ class Damage {
   /// nearly the same pixels in the same time; at 8, a few hundredths more.
   static constexpr int kMostBoxes = 32;
 
+  /// How the framebuffer drawn into keeps its rows in memory. A software rasteriser's tiles begin at its
+  /// first row: with the rows from the top, they begin at the screen's top, and the boxes keep to those.
+  enum class Rows { FromTheBottom, FromTheTop };
+
   /// Compares a frame's pieces, back to front, with the kept picture's, and takes them as the kept picture's.
   /// All of `screen` if the picture is new. Empty if the frame looks like the kept picture.
-  std::vector<PixelBox> Update(std::span<const Piece> pieces, const PixelBox& screen, bool isNewPicture);
+  std::vector<PixelBox> Update(std::span<const Piece> pieces, const PixelBox& screen, bool isNewPicture,
+                               Rows rows = Rows::FromTheBottom);
 
  private:
   std::vector<Piece> _kept;

@@ -9,10 +9,10 @@
 
 namespace {
 
-/// A framebuffer that follows the screen's size, and what draws into it.
 /// Whether the easel draws as a window whose rows run from the top.
 bool isFromTheTop = false;
 
+/// A framebuffer that follows the screen's size, and what draws into it.
 class Easel {
  public:
   Easel() {
@@ -33,7 +33,7 @@ class Easel {
     _live.StopRasterising();
   }
 
-  void FromTheTop(bool isFromTheTop) { _live.DrawUnderUpsideDown(isFromTheTop); }
+  void FromTheTop(bool isFromTheTop) { _live.DrawFromTheTop(isFromTheTop); }
 
   void DrawClearParts(bool isDrawn) {
     _still.DrawClearParts(isDrawn);
@@ -64,11 +64,14 @@ Easel& TheEasel() {
   return *easel;
 }
 
-Bitmap ReadBack() {
+/// The picture in the framebuffer that is bound, from its top row; a window's is drawn upside down, as its
+/// rows are kept from the top.
+Bitmap ReadBack(bool isWindowFromTheTop = false) {
   const int width = Screen::Width();
   const int height = Screen::Height();
   Bitmap picture{width, height, std::vector<Pixel>(width * height)};
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  if (isWindowFromTheTop) return picture;
   const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
   return picture;
@@ -89,13 +92,13 @@ Bitmap Offscreen::Capture() {
 
 Bitmap Offscreen::CaptureAsWindow() {
   DrawAsWindow();
-  return ReadBack();
+  return ReadBack(isFromTheTop);
 }
 
 Offscreen::Pair Offscreen::CaptureBothWays() {
-  Pair pair{.frame = DrawAsWindow(), .kept = ReadBack()};
+  Pair pair{.frame = DrawAsWindow(), .kept = ReadBack(isFromTheTop)};
   TheEasel().DrawAgainWhole();
-  pair.whole = ReadBack();
+  pair.whole = ReadBack(isFromTheTop);
   return pair;
 }
 

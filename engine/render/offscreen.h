@@ -40,8 +40,9 @@ struct Pair {
   Bitmap whole;
 };
 Pair CaptureBothWays();
-/// From now on, draws as a window whose rows run from the top does, which keeps what lies under all that
-/// moves upside down; or as one whose rows run from the bottom.
+/// From now on, draws as a window whose rows run from the top does: its picture and what lies under all that
+/// moves are kept upside down, and what is drawn again is whole tiles of rows counted from the top. Or as
+/// one whose rows run from the bottom.
 void DrawAsAWindowFromTheTop(bool isFromTheTop = true);
 /// From now on, draws each picture over all of its quads, or only over its ink, as a window does.
 void DrawClearParts(bool isDrawn = true);

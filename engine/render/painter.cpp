@@ -107,12 +107,13 @@ float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeig
 
 void Painter::PaintIntoWindow() {
   _isIntoWindow = true;
-  _picture.reset();
-  DrawUnderUpsideDown();
+  DrawFromTheTop();
 }
 
-void Painter::DrawUnderUpsideDown(bool isUpsideDown) {
-  _isUnderUpsideDown = isUpsideDown;
+void Painter::DrawFromTheTop(bool isFromTheTop) {
+  _isFromTheTop = isFromTheTop;
+  _picture.reset();
+  _check.reset();
   _under.reset();
   _underDamage = {};
 }
@@ -164,9 +165,9 @@ Painter::Frame Painter::Paint(bool whole) {
   ChooseStillUnder();
   const std::vector<Piece> pieces = _batcher.Pieces(_stillUnder);
   Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
-  _changed = _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still);
-  if (_stillUnder > 0) CopyUnder(*_under, _changed, _isUnderUpsideDown);
-  frame.drawCalls += _batcher.Draw(_changed, _stillUnder);
+  _changed = _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows());
+  if (_stillUnder > 0) CopyUnder(*_under, _changed);
+  frame.drawCalls += _batcher.Draw(_changed, _stillUnder, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
   return frame;
@@ -207,21 +208,27 @@ int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
   _framesUnderUnused = 0;
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   const std::vector<PixelBox> changed =
-      _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole);
-  const int drawCalls = _batcher.Draw(changed, 0, _stillUnder, _isUnderUpsideDown);
+      _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole, Rows());
+  const int drawCalls = _batcher.Draw(changed, 0, _stillUnder, _isFromTheTop);
   BindKept();
   return drawCalls;
 }
 
-void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes, bool isUpsideDown) {
+void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes) const {
   GLint kept = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &kept);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
   const int height = static_cast<int>(under.Size().y);
+  // Where only the picture under is upside down, as for a window, its rows are turned over as they are
+  // copied; where both are, as drawn for a window without one, they are copied as they are.
+  const auto rows = [height](const PixelBox& box, bool isUpsideDown) {
+    return isUpsideDown ? std::pair{height - box.top, height - box.bottom} : std::pair{box.bottom, box.top};
+  };
   for (const PixelBox& box : boxes) {
-    const int bottom = isUpsideDown ? height - box.bottom : box.bottom;
-    const int top = isUpsideDown ? height - box.top : box.top;
-    glBlitFramebuffer(box.left, bottom, box.right, top, box.left, box.bottom, box.right, box.top,
+    auto [fromBottom, fromTop] = rows(box, _isFromTheTop);
+    const auto [toBottom, toTop] = rows(box, IsKeptUpsideDown());
+    if (_isFromTheTop != IsKeptUpsideDown()) std::swap(fromBottom, fromTop);
+    glBlitFramebuffer(box.left, fromBottom, box.right, fromTop, box.left, toBottom, box.right, toTop,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
@@ -231,11 +238,11 @@ void Painter::PaintAgainWhole() {
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   if (_stillUnder > 0) {
     Prepare(_checkUnder);
-    _batcher.Draw(std::span(&screen, 1), 0, _stillUnder, _isUnderUpsideDown);
+    _batcher.Draw(std::span(&screen, 1), 0, _stillUnder, _isFromTheTop);
   }
   Prepare(_check);
-  if (_stillUnder > 0) CopyUnder(*_checkUnder, std::span(&screen, 1), _isUnderUpsideDown);
-  _batcher.Draw(std::span(&screen, 1), _stillUnder);
+  if (_stillUnder > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
+  _batcher.Draw(std::span(&screen, 1), _stillUnder, -1, IsKeptUpsideDown());
 }
 
 void Painter::Show() const {

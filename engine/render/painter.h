@@ -37,9 +37,10 @@ class Painter {
   /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
   /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
   void PaintIntoWindow();
-  /// Keeps the picture of what lies under all that moves upside down, as it is kept for a window whose rows
-  /// run from the top, or the right way up.
-  void DrawUnderUpsideDown(bool isUpsideDown = true);
+  /// Draws as into a window whose rows run from the top, as a window's framebuffer keeps them: the boxes
+  /// drawn again are whole tiles of rows counted from the top, what lies under all that moves is kept upside
+  /// down, and so is the kept picture where it is a framebuffer of the painter's own. Or the right way up.
+  void DrawFromTheTop(bool isFromTheTop = true);
   /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
@@ -98,8 +99,12 @@ class Painter {
   /// Brings the picture of what lies under all that moves up to date, in its own framebuffer; returns the
   /// number of draw calls.
   int PaintUnder(std::span<const Piece> pieces, bool whole);
-  /// Copies these pixels of a picture into the framebuffer that is bound, where the frame is drawn.
-  static void CopyUnder(const Picture& under, std::span<const PixelBox> boxes, bool isUpsideDown);
+  /// Copies these pixels of the picture under into the framebuffer that is bound, where the frame is drawn.
+  void CopyUnder(const Picture& under, std::span<const PixelBox> boxes) const;
+  /// Whether the kept picture is drawn upside down: it is where a window's rows are kept from the top but the
+  /// picture is a framebuffer of the painter's own, whose rows are kept from the bottom.
+  bool IsKeptUpsideDown() const { return _isFromTheTop && !_isIntoWindow; }
+  Damage::Rows Rows() const { return _isFromTheTop ? Damage::Rows::FromTheTop : Damage::Rows::FromTheBottom; }
 
   Mode _mode;
   TextureCache _textures;
@@ -111,7 +116,7 @@ class Painter {
   /// copied into the frame where it changes: so where it takes no fast way through the frame's tiles, among
   /// what moves, it is not drawn again. For the window it is drawn upside down: a window's framebuffer keeps
   /// its rows from the top, and the rasteriser copies rows in the same order as memory is copied, but turns
-  /// a picture over pixel by pixel.
+  /// a picture over pixel by pixel. Its rows in memory, and so its tiles, then run as the window's do.
   std::optional<Picture> _under, _checkUnder;
   Damage _underDamage;
   /// The draw calls drawn into it in this frame, and in each frame before, those before the first that moved.
@@ -119,7 +124,7 @@ class Painter {
   /// Since the picture under was last drawn into, while it is kept for the next time something moves.
   int _framesUnderUnused = 0;
   std::vector<int> _stillUnderBefore;
-  bool _isUnderUpsideDown = false;
+  bool _isFromTheTop = false;
   /// Since the last camera began to film or page opened, and of those, since a texture was last being made.
   int _framesOfScene = 0;
   int _framesSettled = 0;

@@ -17,17 +17,22 @@ PixelBox Tile(int column, int row) {
   return PixelBox{column * kTile, row * kTile, (column + 1) * kTile, (row + 1) * kTile}.Intersection(kScreen);
 }
 
-/// Fails unless the boxes keep to whole tiles, do not overlap, and hold every pixel of `changed`.
+/// Fails unless the boxes keep to whole tiles, do not overlap, and hold every pixel of `changed`. The tiles'
+/// rows run from the screen's bottom, or from its top.
 void ExpectSoundBoxes(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& changed,
-                      const std::string& what, const PixelBox& screen = kScreen) {
+                      const std::string& what, const PixelBox& screen = kScreen,
+                      Damage::Rows rows = Damage::Rows::FromTheBottom) {
   EXPECT_LE(std::ssize(boxes), Damage::kMostBoxes) << what;
+  const bool isFromTheTop = rows == Damage::Rows::FromTheTop;
+  const auto isTileRow = [&](int y) { return (isFromTheTop ? screen.top - y : y) % kTile == 0; };
   for (std::size_t a = 0; a < boxes.size(); ++a) {
     const PixelBox& box = boxes[a];
     EXPECT_FALSE(box.IsEmpty()) << what;
     EXPECT_EQ(box.Intersection(screen), box) << what;
-    EXPECT_TRUE(box.left % kTile == 0 && box.bottom % kTile == 0) << what;
+    EXPECT_TRUE(box.left % kTile == 0) << what;
     EXPECT_TRUE(box.right % kTile == 0 || box.right == screen.right) << what;
-    EXPECT_TRUE(box.top % kTile == 0 || box.top == screen.top) << what;
+    EXPECT_TRUE(isTileRow(box.bottom) || box.bottom == screen.bottom) << what << ": " << box.bottom;
+    EXPECT_TRUE(isTileRow(box.top) || box.top == screen.top) << what << ": " << box.top;
     for (std::size_t b = a + 1; b < boxes.size(); ++b) EXPECT_FALSE(box.Overlaps(boxes[b])) << what;
   }
   for (const PixelBox& piece : changed) {
@@ -136,6 +141,38 @@ TEST(Damage, ChangesAllOverAWideScreenAreCoveredInFewBoxes) {
   Damage damage;
   damage.Update(before, wide, true);
   ExpectSoundBoxes(damage.Update(after, wide, false), moved, "flakes all over", wide);
+}
+
+// A framebuffer that keeps its rows from the top, as a window's does, is drawn in tiles whose rows begin at
+// the screen's top: a box whose edge cut one of them could draw it otherwise than a whole frame does.
+TEST(Damage, BoxesKeepToTheTilesOfTheRowsAsTheFramebufferKeepsThem) {
+  for (const int height : {720, 768, 1080}) {
+    const PixelBox screen{0, 0, 1280, height};
+    for (const Damage::Rows rows : {Damage::Rows::FromTheBottom, Damage::Rows::FromTheTop}) {
+      const std::string what =
+          std::to_string(height) + (rows == Damage::Rows::FromTheTop ? " from the top" : "");
+      std::vector<Piece> before{{.look = 1, .bounds = screen}};
+      std::vector<Piece> after = before;
+      std::vector<PixelBox> moved;
+      // Flakes along the screen's bottom and top and between, and a band that moves across a row's edge.
+      for (int flake = 0; flake < 40; ++flake) {
+        const int x = flake * 31 % 1270;
+        const int y = flake * 97 % (height - 6);
+        const auto look = static_cast<std::uint64_t>(before.size() + 1);
+        before.push_back({.look = look, .bounds = {x, y, x + 4, y + 4}});
+        after.push_back({.look = look, .bounds = {x + 1, y + 2, x + 5, y + 6}});
+        moved.insert(moved.end(), {before.back().bounds, after.back().bounds});
+      }
+      before.push_back({.look = 999, .bounds = {200, height - 70, 900, height - 60}});
+      after.push_back({.look = 999, .bounds = {200, height - 66, 900, height - 56}});
+      moved.insert(moved.end(), {before.back().bounds, after.back().bounds});
+      Damage damage;
+      damage.Update(before, screen, true, rows);
+      const std::vector<PixelBox> boxes = damage.Update(after, screen, false, rows);
+      ExpectSoundBoxes(boxes, moved, what, screen, rows);
+      EXPECT_LT(Area(boxes), screen.Area() / 2) << what;
+    }
+  }
 }
 
 TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
