@@ -30,11 +30,12 @@ constexpr int kFramesToSettle = 4 * 60;
 /// The picture under all that moves is let go once nothing has moved for so long.
 constexpr int kUnderKeptFrames = 5 * 60;
 
-/// A software rasteriser takes a block of memory of its own for each draw call whose state differs from the
-/// call before, however few pixels it draws (64 KiB), and holds it until the frame has been drawn: a frame of
-/// a hundred such calls holds 6 MiB more than a frame of a few. Each box draws again every call that reaches
-/// into it, so the boxes of a frame are drawn as the one box around them where that makes fewer calls and
-/// adds no more than this share of their pixels.
+/// A software rasteriser takes a block of memory of its own for each draw call whose texture, program,
+/// blending or scissor differs from the call before's, however few pixels it draws (64 KiB), and holds it
+/// after the frame until a later frame takes it up again: a frame of a hundred such calls holds 6 MiB more
+/// than a frame of a few. Each box draws again every call that reaches into it, so the boxes of a frame are
+/// drawn as the one box around them where that makes fewer calls and adds no more than this share of their
+/// pixels.
 constexpr long kJoinedPixelsShare = 8;
 
 /// The boxes, or the one around them.
