@@ -630,6 +630,16 @@ int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isU
   return drawCalls;
 }
 
+int Batcher::CallsOver(std::span<const PixelBox> boxes, int first, int last) const {
+  const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
+  int count = 0;
+  for (const PixelBox& box : boxes) {
+    count += static_cast<int>(
+        std::ranges::count_if(calls, [&](const Batch& batch) { return batch.bounds.Overlaps(box); }));
+  }
+  return count;
+}
+
 void Batcher::TurnOver(bool isUpsideDown) {
   _upsideDown = isUpsideDown ? Screen::Height() : 0;
   for (const GlProgram* program : {&_plain, &_texels}) {

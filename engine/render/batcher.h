@@ -54,6 +54,8 @@ class Batcher {
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
   /// upside down; returns the number of draw calls.
   int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
+  /// The draw calls that `Draw` would make.
+  int CallsOver(std::span<const PixelBox> boxes, int first = 0, int last = -1) const;
 
  private:
   struct Vertex {

@@ -30,6 +30,30 @@ constexpr int kFramesToSettle = 4 * 60;
 /// The picture under all that moves is let go once nothing has moved for so long.
 constexpr int kUnderKeptFrames = 5 * 60;
 
+/// A software rasteriser takes a block of memory of its own for each draw call whose texture, program,
+/// blending or scissor differs from the call before's, however few pixels it draws (64 KiB), and holds it
+/// after the frame until a later frame takes it up again: a frame of a hundred such calls holds 6 MiB more
+/// than a frame of a few. Each box draws again every call that reaches into it, so the boxes of a frame are
+/// drawn as the one box around them where that makes fewer calls and adds no more than this share of their
+/// pixels.
+constexpr long kJoinedPixelsShare = 8;
+
+/// The boxes, or the one around them.
+std::vector<PixelBox> WithFewerCalls(const Batcher& batcher, std::vector<PixelBox> boxes, int first,
+                                     int last) {
+  if (boxes.size() < 2) return boxes;
+  PixelBox all;
+  long pixels = 0;
+  for (const PixelBox& box : boxes) {
+    all = all.Union(box);
+    pixels += box.Area();
+  }
+  if ((all.Area() - pixels) * kJoinedPixelsShare > pixels) return boxes;
+  if (batcher.CallsOver(std::span(&all, 1), first, last) >= batcher.CallsOver(boxes, first, last))
+    return boxes;
+  return {all};
+}
+
 Rect WholePixels(const Rect& rect) {
   return Rect::Between({std::round(rect.Left()), std::round(rect.Bottom())},
                        {std::round(rect.Right()), std::round(rect.Top())});
@@ -165,7 +189,9 @@ Painter::Frame Painter::Paint(bool whole) {
   ChooseStillUnder();
   const std::vector<Piece> pieces = _batcher.Pieces(_stillUnder);
   Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
-  _changed = _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows());
+  _changed =
+      WithFewerCalls(_batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()),
+                     _stillUnder, -1);
   if (_stillUnder > 0) CopyUnder(*_under, _changed);
   frame.drawCalls += _batcher.Draw(_changed, _stillUnder, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
@@ -207,8 +233,10 @@ int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
   const bool isNew = Prepare(_under) || _framesUnderUnused > 0;
   _framesUnderUnused = 0;
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-  const std::vector<PixelBox> changed =
-      _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole, Rows());
+  const std::vector<PixelBox> changed = WithFewerCalls(
+      _batcher,
+      _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole, Rows()), 0,
+      _stillUnder);
   const int drawCalls = _batcher.Draw(changed, 0, _stillUnder, _isFromTheTop);
   BindKept();
   return drawCalls;

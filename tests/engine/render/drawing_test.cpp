@@ -999,6 +999,41 @@ TEST_F(KeptPicture, ATurnedPictureThatMovesDrawsAgainOnlyTheTilesAroundItsInk) {
   EXPECT_LE(drawn, static_cast<long>(near.size()) * kTile * kTile);
 }
 
+// Each box of a frame draws again every call that reaches into it, and a software rasteriser takes memory for
+// the frame for each call: changes whose boxes lie close together are drawn as the one box around them, once
+// through each call, where that adds few pixels; a small change far from a large one keeps its own box.
+TEST_F(KeptPicture, ChangesCloseTogetherAreDrawnInOneBoxThroughEachCallOnce) {
+  Spawn("{Sprite: {sprite: square, size: [4, 2], color: '#333333'}}");
+  // On the screen's tiles of 64 pixels, the wide square lies in 7 columns of 2 rows, and the other in the row
+  // above: the narrow one in its first 5 columns, the small one in its sixth. The two are drawn in one call.
+  struct Case {
+    std::string_view change;
+    Vec2 at;
+    Vec2 size;
+    long pixels;
+    int drawCalls;
+  };
+  for (const auto& [change, at, size, pixels, drawCalls] : {
+           Case{"two changes close together", {-0.4f, 0.6f}, {3, 0.44f}, 400 * 192, 2},
+           Case{"a small change far from a large one", {1.52f, 0.6f}, {0.3f, 0.3f}, 400 * 128 + 64 * 64, 4},
+       }) {
+    const auto pair = Spawn(R"(
+      children:
+        wide: {at: [0, -0.36], Sprite: {sprite: square, size: [3.8, 1.08], color: "#ff000080"}}
+        other: {Sprite: {sprite: square, color: "#0000ff80"}})");
+    pair->Find("other")->SetPosition(at);
+    pair->Find("other")->GetComponent<SpriteRenderer>()->SetSize(size);
+    Settle();
+    ASSERT_EQ(ExpectWholePicture(change).pixels, 0);
+    pair->Find("wide")->GetComponent<SpriteRenderer>()->color = {1, 1, 0, 0.5f};
+    StepFrames();
+    const Offscreen::Frame frame = ExpectWholePicture(change);
+    EXPECT_EQ(frame.pixels, pixels) << change;
+    EXPECT_EQ(frame.drawCalls, drawCalls) << change;
+    pair->SetActive(false);
+  }
+}
+
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);
