@@ -633,12 +633,12 @@ void Batcher::JoinRedrawn(std::size_t first) {
                                  [&](const Piece& other) { return piece.bounds.Overlaps(other.bounds); });
     });
   };
-  // Each call as it is to be drawn, with the calls joined into it, in order.
   const auto atRest = std::ranges::find_if_not(std::views::reverse(_batches), &Batch::isMoving).base();
   const std::size_t lastAtRest =
       atRest == _batches.begin() ? _batches.size() : static_cast<std::size_t>(atRest - _batches.begin()) - 1;
-  std::vector<std::vector<std::size_t>> joined;
+  // The calls that are drawn, and those joined into each after its own pieces, in order.
   std::vector<std::size_t> kept;
+  std::vector<std::vector<std::size_t>> joined;
   bool hasJoined = false;
   for (std::size_t index = first; index < _batches.size(); ++index) {
     const Batch& batch = _batches[index];
@@ -653,7 +653,7 @@ void Batcher::JoinRedrawn(std::size_t first) {
         }
         if (kept[back] == lastAtRest || touches(earlier, batch)) break;
         // Nor past what was joined into it.
-        if (std::ranges::any_of(joined[back] | std::views::drop(1),
+        if (std::ranges::any_of(joined[back],
                                 [&](std::size_t other) { return touches(_batches[other], batch); })) {
           break;
         }
@@ -666,7 +666,7 @@ void Batcher::JoinRedrawn(std::size_t first) {
       hasJoined = true;
     } else {
       kept.push_back(index);
-      joined.push_back({index});
+      joined.emplace_back();
     }
   }
   if (!hasJoined) return;
@@ -685,6 +685,7 @@ void Batcher::JoinRedrawn(std::size_t first) {
     batch.firstPiece = static_cast<int>(_pieces.size());
     batch.pieceCount = 0;
     batch.reach = 0;
+    joined[call].insert(joined[call].begin(), kept[call]);
     for (const std::size_t index : joined[call]) {
       const Batch& part = _batches[index];
       batch.reach += part.reach;
