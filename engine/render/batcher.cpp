@@ -26,6 +26,8 @@ constexpr long kTopOverBeneath = 2;
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
 constexpr GLint kMaskUnit = 1;
+/// How many calls a call that is drawn again may be drawn before, to join an earlier one.
+constexpr std::size_t kMostJoinedBack = 64;
 
 enum Feature { kDesaturated = 1, kShaped = 2, kMasked = 4 };
 
@@ -608,7 +610,99 @@ void Batcher::Add(const DrawList& list, const Target& target) {
     _textures.Request(art, unitsPerPixel * Magnification(target.worldToPixels));
   }
   ++_cameras;
+  // The fill just before may give way to the first picture.
+  const std::size_t first = _batches.empty() ? 0 : _batches.size() - 1;
   for (const DrawList::Mesh& mesh : list.Meshes()) Append(list, mesh, target);
+  JoinRedrawn(first);
+}
+
+void Batcher::JoinRedrawn(std::size_t first) {
+  if (first >= _batches.size()) return;
+  const auto sameCall = [](const Batch& a, const Batch& b) {
+    return a.isRedrawn && b.isRedrawn && a.texture == b.texture && a.blends == b.blends &&
+           a.isNearest == b.isNearest && a.isRectangles == b.isRectangles && a.camera == b.camera &&
+           a.scissor == b.scissor;
+  };
+  const auto touches = [this](const Batch& a, const Batch& b) {
+    if (!a.bounds.Overlaps(b.bounds)) return false;
+    const auto piecesOf = [this](const Batch& batch) {
+      return std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount);
+    };
+    return std::ranges::any_of(piecesOf(a), [&](const Piece& piece) {
+      return std::ranges::any_of(piecesOf(b),
+                                 [&](const Piece& other) { return piece.bounds.Overlaps(other.bounds); });
+    });
+  };
+  const auto atRest = std::ranges::find_if_not(std::views::reverse(_batches), &Batch::isMoving).base();
+  const std::size_t lastAtRest =
+      atRest == _batches.begin() ? _batches.size() : static_cast<std::size_t>(atRest - _batches.begin()) - 1;
+  // The calls that are drawn, and those joined into each after its own pieces, in order.
+  std::vector<std::size_t> kept;
+  std::vector<std::vector<std::size_t>> joined;
+  bool hasJoined = false;
+  for (std::size_t index = first; index < _batches.size(); ++index) {
+    const Batch& batch = _batches[index];
+    std::optional<std::size_t> into;
+    if (batch.isRedrawn) {
+      // Not back beyond the last call at rest, so that what moves on top of all at rest stays on top.
+      for (std::size_t back = kept.size(); back-- > 0 && kept.size() - back <= kMostJoinedBack;) {
+        const Batch& earlier = _batches[kept[back]];
+        if (sameCall(earlier, batch)) {
+          into = back;
+          break;
+        }
+        if (kept[back] == lastAtRest || touches(earlier, batch)) break;
+        // Nor past what was joined into it.
+        if (std::ranges::any_of(joined[back],
+                                [&](std::size_t other) { return touches(_batches[other], batch); })) {
+          break;
+        }
+      }
+    }
+    if (into) {
+      joined[*into].push_back(index);
+      Batch& call = _batches[kept[*into]];
+      call.bounds = call.bounds.Union(batch.bounds);
+      hasJoined = true;
+    } else {
+      kept.push_back(index);
+      joined.emplace_back();
+    }
+  }
+  if (!hasJoined) return;
+  // The pieces and their vertices are laid out again in the order of the calls.
+  const std::size_t firstPiece = _batches[first].firstPiece;
+  const std::size_t firstVertex = _spans[firstPiece].first;
+  const std::vector<Piece> pieces(_pieces.begin() + firstPiece, _pieces.end());
+  const std::vector<Span> spans(_spans.begin() + firstPiece, _spans.end());
+  const std::vector<Vertex> vertices(_vertices.begin() + firstVertex, _vertices.end());
+  _pieces.resize(firstPiece);
+  _spans.resize(firstPiece);
+  _vertices.resize(firstVertex);
+  std::vector<Batch> batches;
+  for (std::size_t call = 0; call < kept.size(); ++call) {
+    Batch batch = _batches[kept[call]];
+    batch.firstPiece = static_cast<int>(_pieces.size());
+    batch.pieceCount = 0;
+    batch.reach = 0;
+    joined[call].insert(joined[call].begin(), kept[call]);
+    for (const std::size_t index : joined[call]) {
+      const Batch& part = _batches[index];
+      batch.reach += part.reach;
+      for (int piece = part.firstPiece; piece < part.firstPiece + part.pieceCount; ++piece) {
+        const std::size_t at = piece - firstPiece;
+        const Span& span = spans[at];
+        _pieces.push_back(pieces[at]);
+        _spans.push_back({static_cast<int>(_vertices.size()), span.count});
+        _vertices.insert(_vertices.end(), vertices.begin() + (span.first - firstVertex),
+                         vertices.begin() + (span.first - firstVertex + span.count));
+        ++batch.pieceCount;
+      }
+    }
+    batches.push_back(std::move(batch));
+  }
+  _batches.resize(first);
+  std::ranges::move(batches, std::back_inserter(_batches));
 }
 
 int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown) {
@@ -620,7 +714,7 @@ int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isU
   int drawCalls = 0;
   for (const PixelBox& box : boxes) {
     for (const Batch& batch : calls) {
-      if (!batch.bounds.Overlaps(box)) continue;
+      if (!Reaches(batch, box)) continue;
       Submit(batch, box);
       ++drawCalls;
     }
@@ -635,9 +729,17 @@ int Batcher::CallsOver(std::span<const PixelBox> boxes, int first, int last) con
   int count = 0;
   for (const PixelBox& box : boxes) {
     count += static_cast<int>(
-        std::ranges::count_if(calls, [&](const Batch& batch) { return batch.bounds.Overlaps(box); }));
+        std::ranges::count_if(calls, [&](const Batch& batch) { return Reaches(batch, box); }));
   }
   return count;
+}
+
+bool Batcher::Reaches(const Batch& batch, const PixelBox& box) const {
+  if (!batch.bounds.Overlaps(box)) return false;
+  // A call of pieces far apart reaches by its bounds over many boxes, but leaves as they are those that none
+  // of its pieces reaches into.
+  const auto pieces = std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount);
+  return std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.bounds.Overlaps(box); });
 }
 
 void Batcher::TurnOver(bool isUpsideDown) {
@@ -661,7 +763,7 @@ int Batcher::StillUnder() const {
   if (top > moving && top != _batches.end()) {
     const auto reach = [](auto first, auto last) {
       long pixels = 0;
-      for (auto batch = first; batch != last; ++batch) pixels += batch->isMoving ? batch->bounds.Area() : 0;
+      for (auto batch = first; batch != last; ++batch) pixels += batch->isMoving ? batch->reach : 0;
       return pixels;
     };
     if (reach(top, _batches.end()) > kTopOverBeneath * reach(moving, top))
@@ -721,6 +823,7 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
               .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
               .hasEffects = hasEffects,
               .isMoving = mesh.isMoving,
+              .isRedrawn = mesh.isRedrawn && !hasEffects,
               .camera = _cameras,
               .viewport = target.viewport,
               .worldToPixels = target.worldToPixels,
@@ -836,6 +939,7 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
            !batch.hasEffects && !last.hasEffects && last.isMoving == batch.isMoving &&
            last.camera == batch.camera && last.scissor == batch.scissor;
   };
+  const bool isRedrawn = batch.isRedrawn;
   if (_batches.empty() || !joins(_batches.back())) {
     batch.firstPiece = static_cast<int>(_pieces.size());
     _batches.push_back(std::move(batch));
@@ -843,6 +947,8 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
   Batch& last = _batches.back();
   ++last.pieceCount;
   last.bounds = last.bounds.Union(bounds);
+  last.reach = last.bounds.Area();
+  last.isRedrawn = last.isRedrawn && isRedrawn;
   _pieces.push_back({look, bounds, covers});
   _spans.push_back(vertices);
 }

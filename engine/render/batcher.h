@@ -74,6 +74,9 @@ class Batcher {
     bool isRectangles = false;
     bool hasEffects = false;
     bool isMoving = false;
+    /// Moves, and is not held where it was: its pieces differ from the frame before's whatever call they are
+    /// in, and are drawn again.
+    bool isRedrawn = false;
     int camera = 0;  ///< Below 0 for a fill.
     Rect viewport;
     Affine worldToPixels;
@@ -84,6 +87,8 @@ class Batcher {
     int firstPiece = 0;
     int pieceCount = 0;
     PixelBox bounds;
+    /// The pixels of the boxes of the calls that were joined into this one, each counted apart.
+    long reach = 0;
   };
 
   /// The vertices of a piece.
@@ -97,6 +102,11 @@ class Batcher {
               const Atlas::Region& region, bool isOpaque, const Target& target);
   void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices,
                 const PixelBox& covers);
+  /// Joins the calls from `first` on that are drawn again into earlier ones that they could have joined but
+  /// for calls between them whose pixels they do not touch.
+  void JoinRedrawn(std::size_t first);
+  /// Whether the call draws into the box: one of its pieces reaches into it.
+  bool Reaches(const Batch& batch, const PixelBox& box) const;
   void Submit(const Batch& batch, const PixelBox& box);
   void UseEffects(const Batch& batch);
   /// Every program draws upside down, or the right way up.

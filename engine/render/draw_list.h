@@ -55,6 +55,10 @@ class DrawList {
     /// apart from the pictures at rest, so that theirs stay as they were and they are not drawn again with
     /// it.
     bool isMoving = false;
+    /// Moves, by a pixel or more somewhere, or is new: it is drawn again in this frame, and in the next if it
+    /// moves on so, whatever call it is in. Not what glides, which may be held where it was in the next
+    /// frame.
+    bool isRedrawn = false;
   };
 
   /// An artwork to have ready for a later frame, without showing it yet.

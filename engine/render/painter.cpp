@@ -373,7 +373,8 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
   const auto phase = _frame % 4;
   bool isNear = isSlow && phase != 0;
   bool hasStopped = wasHeld;
-  for (std::size_t i = 0; i < corners && (isAtRest || isQuick || isSlow); ++i) {
+  bool isGliding = isAtRest;
+  for (std::size_t i = 0; i < corners && (isAtRest || isQuick || isSlow || isGliding); ++i) {
     const DrawList::Vertex& vertex = quads[i / 4][i % 4];
     const Vec2 pixel = worldToPixels.Apply(vertex.position);
     const auto& [wasPixel, wasSource] = drawn.corners[i];
@@ -383,6 +384,7 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
     isAtRest = isAtRest && sameSource && pixel.x == wasPixel.x && pixel.y == wasPixel.y;
     isQuick = isQuick && sameSource && step >= kLeastStep;
     isSlow = isSlow && sameSource && step < kLeastStep;
+    isGliding = isGliding && sameSource && step < kLeastStep;
     isNear = isNear && (phase != 2 || Distance(pixel, wasPixel) < kLeastStep);
     hasStopped = hasStopped && step == 0;
   }
@@ -397,6 +399,7 @@ void Painter::MarkSteps(const Camera& camera, const Renderer& renderer, const Af
                     .wasSeen = wasSeen,
                     .isAtRest = isAtRest,
                     .isQuick = isQuick,
+                    .isGliding = isGliding,
                     .mayHold = isSlow && isNear && !isAtRest});
 }
 
@@ -435,6 +438,7 @@ void Painter::HoldOrMove(const Affine& worldToPixels) {
     for (DrawList::Mesh& mesh : meshes) {
       mesh.mayStep = mayStep;
       mesh.isMoving = !steps.isAtRest;
+      mesh.isRedrawn = !steps.isAtRest && !steps.isGliding;
     }
     drawn.wasGliding = !mayStep;
     if (drawn.wasGliding) {

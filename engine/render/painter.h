@@ -165,6 +165,9 @@ class Painter {
     bool wasSeen;
     bool isAtRest;
     bool isQuick;
+    /// Every corner by less than a pixel since it was last drawn, the same part of the picture shown: such a
+    /// picture may be held where it was in the next frame.
+    bool isGliding;
     /// By less than a pixel a frame and less than a pixel since it was drawn where it was, under the same
     /// camera, and not held for too long.
     bool mayHold;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -557,6 +558,38 @@ TEST_F(KeptPicture, AChangeDrawsAgainWhatIsDrawnInTheSameCall) {
     for (const auto& node : {moved, between, mate}) node->Destroy();
     StepFrames();
   }
+}
+
+// What moves by a pixel or more a frame is drawn again whatever call it is in: a picture on one texture joins
+// an earlier call of that texture over a call of another between them, where it touches none of that call's
+// pixels. Not over one that it overlaps, nor what glides, which may be shown where it was in the next frame
+// in the same call.
+TEST_F(KeptPicture, WhatMovesQuicklyJoinsAnEarlierCallOfItsTextureOverWhatItDoesNotTouch) {
+  const Sprite apart = Sprite::FromPixels({600, 2, std::vector<Pixel>(600 * 2, kBlue)});
+  struct Case {
+    std::string_view what;
+    Vec2 last;     ///< Where the last of the three is.
+    float pixels;  ///< How far they move a frame.
+  };
+  std::map<std::string_view, int> calls;
+  for (const auto& [what, last, pixels] :
+       {Case{"apart", {-0.6f, 0.5f}, 3}, Case{"over the one between", {1.2f, -0.5f}, 3},
+        Case{"gliding", {-0.6f, 0.5f}, 0.4f}}) {
+    const auto first = Spawn("{at: [-1, 0.5], Sprite: {sprite: square, size: 0.2, color: [1, 1, 1, 0.5]}}");
+    const auto between = Spawn("{at: [1.2, -0.5, -0.1], Sprite: {size: [0.3, 0.01]}}");
+    between->GetComponent<SpriteRenderer>()->sprite = apart;
+    const auto third = Spawn(
+        fmt::format("{{at: [{}, {}, -0.2], Sprite: {{sprite: square, size: 0.2, color: [1, 0, 0, 0.5]}}}}",
+                    last.x, last.y));
+    Settle();
+    for (const auto& node : {first, between, third}) node->SetY(node->Position().y + pixels * 0.01f);
+    StepFrames();
+    calls[what] = ExpectWholePicture(what).drawCalls;
+    for (const auto& node : {first, between, third}) node->Destroy();
+    StepFrames();
+  }
+  EXPECT_EQ(calls["over the one between"], calls["apart"] + 1);
+  EXPECT_EQ(calls["gliding"], calls["apart"] + 1);
 }
 
 // What moves from frame to frame is drawn in calls apart from the still pictures of its texture: as it begins
