@@ -18,7 +18,7 @@ class LineRenderer : public Renderer {
  private:
   void draw(DrawList& list) const override;
   float depth() const override;
-  Sprite sampleSprite() const override { return sprite; }
+  const Sprite* sampleSprite() const override { return &sprite; }
 
   Affine ToWorld() const { return worldSpace ? Affine{} : GetNode().LocalToWorld(); }
 };

@@ -59,27 +59,6 @@ Rect WholePixels(const Rect& rect) {
                        {std::round(rect.Right()), std::round(rect.Top())});
 }
 
-DrawList::Clipping ClippingOf(const Renderer& renderer) {
-  DrawList::Clipping clipping;
-  const auto clipTo = [&](const Rect& rect) {
-    clipping.rect = Intersection(clipping.rect.value_or(rect), rect);
-  };
-  Ref<SpriteMask> mask = renderer.mask;
-  for (Ref<Node> node = renderer.GetNode().Parent(); node; node = node->Parent()) {
-    if (!mask) mask = node->GetComponent<SpriteMask>();
-    if (const auto clip = node->GetComponent<RectClip>(); clip && clip->IsEnabled()) {
-      clipTo(node->LocalToWorld().Apply(clip->rect));
-    }
-  }
-  if (mask && mask->IsActiveAndEnabled() && mask->sprite) {
-    const Sprite& sprite = mask->sprite;
-    const Affine sourceToWorld = mask->GetNode().LocalToWorld() * Mapping(sprite.Source(), sprite.Bounds());
-    clipping.mask = {sprite.Art(), sprite.SourceWithMargin(), sourceToWorld};
-    clipTo(sourceToWorld.Apply(clipping.mask->source));
-  }
-  return clipping;
-}
-
 /// The node whose animator moves the renderer, or its own: what moves as one is held or moved as one.
 ObjectId FigureOf(const Renderer& renderer) {
   for (const Node* node = &renderer.GetNode(); node; node = node->Parent().Get()) {
@@ -298,38 +277,92 @@ void Painter::FillBars() {
   }
 }
 
+std::uint8_t Painter::KindOf(const Component& component) {
+  const auto [kind, isNew] = _kinds.try_emplace(&typeid(component), 0);
+  if (isNew) {
+    const Component* any = &component;
+    kind->second = (dynamic_cast<const Renderer*>(any) ? kRenderer : 0) |
+                   (dynamic_cast<const Camera*>(any) ? kCamera : 0) |
+                   (dynamic_cast<const SpriteMask*>(any) ? kMask : 0) |
+                   (dynamic_cast<const RectClip*>(any) ? kClip : 0) |
+                   (dynamic_cast<const ArrivesWhole*>(any) ? kPages : 0);
+  }
+  return kind->second;
+}
+
 void Painter::Survey() {
   _cameras.clear();
   _visible.clear();
+  _holds.clear();
+  _below.clear();
   _sheets.clear();
   _views.clear();
-  const auto survey = [this](const Node& node) {
+  // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over. The
+  // top of the scene is no page, and its own masks and clips hold nothing.
+  const auto visit = [this](const Node& node) {
+    const bool isTop = _below.empty();
+    const Below above = isTop ? Below{-1, false} : _below.back();
+    if (above.holdsPages) {
+      if (!node.IsActive()) return false;
+      _views.push_back(node.Id());
+    }
+    const SpriteMask* mask = nullptr;
+    const RectClip* clip = nullptr;
+    bool holdsPages = false;
     for (const auto& component : node.Components()) {
-      if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-        if (const Sprite sample = renderer->sampleSprite()) _sheets.push_back(sample.Art()->Home());
+      const std::uint8_t kind = KindOf(*component);
+      if (kind & kRenderer) {
+        const auto* renderer = static_cast<const Renderer*>(component.get());
+        if (const Sprite* sample = renderer->sampleSprite(); sample && *sample)
+          _sheets.push_back(sample->Art()->Home());
         if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
-        if (const float depth = renderer->depth(); !std::isnan(depth)) _visible.push_back({depth, renderer});
-      } else if (const auto* camera = dynamic_cast<const Camera*>(component.get())) {
+        if (const float depth = renderer->depth(); !std::isnan(depth))
+          _visible.push_back({depth, renderer, above.holds});
+      } else if (kind & kCamera) {
+        const auto* camera = static_cast<const Camera*>(component.get());
         if (!camera->IsActiveAndEnabled()) continue;
         _cameras.push_back(camera);
         _views.push_back(camera->Id());
       }
+      if ((kind & kMask) && !mask) mask = static_cast<const SpriteMask*>(component.get());
+      if ((kind & kClip) && !clip) clip = static_cast<const RectClip*>(component.get());
+      holdsPages = holdsPages || (kind & kPages);
     }
-  };
-  // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over.
-  World::Root().ForEachNodeWhere([&](const Node& node) {
-    if (node.Parent() && node.Parent()->GetComponent<ArrivesWhole>()) {
-      if (!node.IsActive()) return false;
-      _views.push_back(node.Id());
+    Below below{above.holds, holdsPages && !isTop};
+    if ((mask || clip) && !isTop) {
+      _holds.push_back({&node, mask, clip, above.holds});
+      below.holds = static_cast<int>(_holds.size()) - 1;
     }
-    survey(node);
+    _below.push_back(below);
     return true;
-  });
+  };
+  World::Root().ForEachNodeWhere(visit, [this](const Node&) { _below.pop_back(); });
   std::ranges::stable_sort(_cameras, {}, &Camera::depth);
   std::ranges::stable_sort(_visible, std::greater(), &Visible::depth);
   std::erase(_sheets, nullptr);
   std::ranges::sort(_sheets);
   _sheets.erase(std::unique(_sheets.begin(), _sheets.end()), _sheets.end());
+}
+
+DrawList::Clipping Painter::ClippingOf(const Renderer& renderer, int holds) const {
+  DrawList::Clipping clipping;
+  const auto clipTo = [&](const Rect& rect) {
+    clipping.rect = Intersection(clipping.rect.value_or(rect), rect);
+  };
+  // The nearest mask above it, unless it names its own; every clip above it, the nearest first.
+  const SpriteMask* mask = renderer.mask.Get();
+  for (int at = holds; at >= 0; at = _holds[at].above) {
+    const Hold& hold = _holds[at];
+    if (!mask) mask = hold.mask;
+    if (hold.clip && hold.clip->IsEnabled()) clipTo(hold.node->LocalToWorld().Apply(hold.clip->rect));
+  }
+  if (mask && mask->IsActiveAndEnabled() && mask->sprite) {
+    const Sprite& sprite = mask->sprite;
+    const Affine sourceToWorld = mask->GetNode().LocalToWorld() * Mapping(sprite.Source(), sprite.Bounds());
+    clipping.mask = {sprite.Art(), sprite.SourceWithMargin(), sourceToWorld};
+    clipTo(sourceToWorld.Apply(clipping.mask->source));
+  }
+  return clipping;
 }
 
 /// What a level shows later, from lists, clips and templates, is on the sheets of what it holds now.
@@ -461,12 +494,12 @@ void Painter::Add(const Camera& camera) {
   } else {
     _list.Reset(camera.ViewBounds());
   }
-  for (const auto [depth, renderer] : _visible) {
+  for (const auto [depth, renderer, holds] : _visible) {
     if (!camera.Shows(renderer->GetNode().Layer())) continue;
     Guarded(renderer->Id(), [&] {
       const Rect bounds = renderer->Bounds();
       if (!_list.Sees(bounds)) return;
-      DrawList::Clipping clipping = ClippingOf(*renderer);
+      DrawList::Clipping clipping = ClippingOf(*renderer, holds);
       if (clipping.rect && !clipping.rect->Overlaps(bounds)) return;
       _list.SetClipping(std::move(clipping));
       const std::size_t firstMesh = _list.Meshes().size();

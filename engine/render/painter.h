@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,26 @@ class Painter {
   struct Visible {
     float depth;
     const Renderer* renderer;
+    /// The nearest node above it that holds a mask or a clip, in `_holds`; below 0 if none does.
+    int holds;
   };
+  /// A node of this frame's scene that holds a mask or a clip: the first of each of its own, or null.
+  struct Hold {
+    const Node* node;
+    const SpriteMask* mask;
+    const RectClip* clip;
+    /// The nearest node above it that holds one, or below 0.
+    int above;
+  };
+  /// Of a node that the survey has gone below: the nearest node that holds a mask or a clip, itself or
+  /// above it, and whether its children are pages that arrive whole.
+  struct Below {
+    int holds;
+    bool holdsPages;
+  };
+  /// What the painter looks for in a component, as bits: a class's bases never change, so each class is
+  /// told apart once.
+  enum Kind : std::uint8_t { kRenderer = 1, kCamera = 2, kMask = 4, kClip = 8, kPages = 16 };
 
   /// A framebuffer as large as the screen.
   class Picture {
@@ -78,6 +98,9 @@ class Painter {
   };
 
   void Survey();
+  std::uint8_t KindOf(const Component& component);
+  /// Where the masks and clips of the nodes above it, and its own mask, let the renderer show.
+  DrawList::Clipping ClippingOf(const Renderer& renderer, int holds) const;
   void FillBars();
   void Prefetch();
   void Add(const Camera& camera);
@@ -134,6 +157,9 @@ class Painter {
   std::vector<PixelBox> _changed;
   std::vector<const Camera*> _cameras;  ///< In the order of drawing, like the next.
   std::vector<Visible> _visible;
+  std::vector<Hold> _holds;
+  std::vector<Below> _below;
+  std::unordered_map<const std::type_info*, std::uint8_t> _kinds;
   std::vector<const Sheet*> _sheets;  ///< Those of the surveyed renderers, sorted.
   /// The cameras and open pages of this frame and of the one before.
   std::vector<ObjectId> _views, _viewsBefore;

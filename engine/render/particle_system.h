@@ -77,7 +77,7 @@ class ParticleSystem : public Renderer {
   void onDisabled() override;
   void onLateFrame() override;
   void draw(DrawList& list) const override;
-  Sprite sampleSprite() const override { return sprites.empty() ? Sprite() : sprites.front(); }
+  const Sprite* sampleSprite() const override { return sprites.empty() ? nullptr : &sprites.front(); }
 
   void Begin();
   void Emit(float seconds);

@@ -24,6 +24,6 @@ class Renderer : public Component {
 
   virtual void draw(DrawList& list) const = 0;
   virtual float depth() const { return Position().z; }
-  /// A sprite whose sheet should be ready while this is in the scene.
-  virtual Sprite sampleSprite() const { return {}; }
+  /// A sprite whose sheet should be ready while this is in the scene; null, or a null sprite, if none.
+  virtual const Sprite* sampleSprite() const { return nullptr; }
 };

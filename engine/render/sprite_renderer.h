@@ -35,7 +35,7 @@ class SpriteRenderer : public Renderer {
 
  private:
   void draw(DrawList& list) const override;
-  Sprite sampleSprite() const override { return sprite; }
+  const Sprite* sampleSprite() const override { return &sprite; }
 
   bool IsSliced() const;
   Affine Flip() const { return Affine::FromPose({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f}); }

@@ -59,6 +59,14 @@ class Node final : public Object {
     for (const auto& child : _children) child->ForEachNodeWhere(visit);
   }
 
+  /// The same, and calls `leave` with each node for which `visit` returned true, after all below it.
+  template <class Visit, class Leave>
+  void ForEachNodeWhere(const Visit& visit, const Leave& leave) {
+    if (!visit(*this)) return;
+    for (const auto& child : _children) child->ForEachNodeWhere(visit, leave);
+    leave(*this);
+  }
+
   /// The node's own flag.
   bool IsActive() const { return _active; }
   /// In the scene, with its own flag and those of all its ancestors set.

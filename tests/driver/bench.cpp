@@ -29,10 +29,10 @@ double Milliseconds(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The processor time of all the process's threads.
-double CpuMilliseconds() {
+/// The processor time of all the process's threads, or of the calling thread alone.
+double CpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec spent{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+  clock_gettime(clock, &spent);
   return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
 }
 
@@ -74,6 +74,7 @@ void BenchBusyScene() {
 struct Drawing {
   void Draw() {
     const double cpuBefore = CpuMilliseconds();
+    const double threadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     milliseconds.push_back(Milliseconds([&] {
       const Offscreen::Frame frame = Offscreen::DrawAsWindow();
       drawCalls = std::max(drawCalls, frame.drawCalls);
@@ -81,12 +82,14 @@ struct Drawing {
       skippedFrames += frame.pixels == 0 ? 1 : 0;
       pixels += static_cast<double>(frame.pixels);
     }));
+    thread += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
     cpu += CpuMilliseconds() - cpuBefore;
   }
   double Frames() const { return static_cast<double>(milliseconds.size()); }
 
   std::vector<double> milliseconds;
-  double cpu = 0;  ///< Of all threads.
+  double cpu = 0;     ///< Of all threads.
+  double thread = 0;  ///< Of the drawing thread alone.
   double pixels = 0;
   int drawCalls = 0;
   int heldFrames = 0;
@@ -125,12 +128,13 @@ void BenchLevel(LEVEL_TYPE level) {
   const auto& draws = played.milliseconds;
   fmt::print(
       "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
-      "draw_cpu_ms={:.1f} pixels={:.0f} frames={} skipped_frames={} alone_draw_cpu_ms={:.1f} "
-      "alone_pixels={:.0f} "
+      "draw_cpu_ms={:.1f} draw_thread_ms={:.2f} pixels={:.0f} frames={} skipped_frames={} "
+      "alone_draw_cpu_ms={:.1f} alone_draw_thread_ms={:.2f} alone_pixels={:.0f} "
       "alone_skipped_frames={} draw_calls={} held_frames={} load_ms={:.0f} rss_mib={}\n",
       NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 99),
-      Percentile(draws, 100), played.cpu / played.Frames(), played.pixels / played.Frames(), draws.size(),
-      played.skippedFrames, alone.cpu / alone.Frames(), alone.pixels / alone.Frames(), alone.skippedFrames,
+      Percentile(draws, 100), played.cpu / played.Frames(), played.thread / played.Frames(),
+      played.pixels / played.Frames(), draws.size(), played.skippedFrames, alone.cpu / alone.Frames(),
+      alone.thread / alone.Frames(), alone.pixels / alone.Frames(), alone.skippedFrames,
       std::max(played.drawCalls, alone.drawCalls), played.heldFrames + alone.heldFrames, loading,
       PeakMebibytes());
 }

@@ -114,6 +114,37 @@ TEST_F(Drawing, MasksAndClipsHideWhatIsOutside) {
   ExpectPicture({{{-1.45f, -0.45f}, kRed}, {{-1, 0.6f}, kGreen}});
 }
 
+TEST_F(Drawing, AMaskOrClipHoldsOnlyBelowItsNodeAndTheNearestMaskAlone) {
+  constexpr Pixel kYellow{255, 255, 0, 255};
+  Spawn(R"(
+    children:
+      hole:
+        at: [-1, 0]
+        scale: 10
+        SpriteMask: disc
+        Sprite: {sprite: square, size: 0.16, color: "#ff0000"}
+        children:
+          shut:
+            SpriteMask: {sprite: disc, enabled: false}
+            children:
+              free: {at: [0, 0.06], Sprite: {sprite: square, size: [0.1, 0.02], color: "#ffff00"}}
+          within:
+            children:
+              deep: {Sprite: {sprite: square, size: 0.16, color: "#00ff00"}}
+      after: {at: [-1, 0], z: -1, Sprite: {sprite: square, size: [1.2, 0.3], color: "#0000ff"}}
+      outer:
+        at: [1, 0]
+        RectClip: [-0.5, -0.5, 1, 1]
+        Sprite: {sprite: square, size: 1.4, color: "#ffffff"}
+        children:
+          inner: {Sprite: {sprite: square, size: 9, color: "#00ff00"}})");
+  // The mask's own node is not masked, all below it is but where a nearer mask, though disabled, stands
+  // between; what comes after it in the tree is not.
+  ExpectPicture(
+      {{{-1.45f, -0.45f}, kRed}, {{-1, -0.3f}, kGreen}, {{-1, 0.6f}, kYellow}, {{-1.55f, 0}, kBlue}});
+  ExpectPicture({{{1.6f, 0}, kWhite}, {{1, 0.6f}, kWhite}, {{1, 0}, kGreen}, {{1.4f, 0.4f}, kGreen}});
+}
+
 TEST_F(Drawing, AMaterialRoundsOutlinesAndGreys) {
   Spawn(R"(
     Sprite:
