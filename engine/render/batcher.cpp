@@ -645,7 +645,8 @@ void Batcher::JoinRedrawn(std::size_t first) {
     std::optional<std::size_t> into;
     if (batch.isRedrawn) {
       // Not back beyond the last call at rest, so that what moves on top of all at rest stays on top.
-      for (std::size_t back = kept.size(); back-- > 0 && kept.size() - back <= kMostJoinedBack;) {
+      for (std::size_t after = kept.size(); after > 0 && kept.size() - after < kMostJoinedBack; --after) {
+        const std::size_t back = after - 1;
         const Batch& earlier = _batches[kept[back]];
         if (sameCall(earlier, batch)) {
           into = back;
