@@ -211,6 +211,59 @@ std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads,
   return moved;
 }
 
+/// Of a picture that moves by a pixel or more a frame, upright, whose raster is its size on the screen
+/// rounded to whole texels (a drawing of 380 art pixels is 253.33 pixels at 1280x720 and has 253 texels): the
+/// quad where it is, showing its art one texel to a pixel with the texels' centres on the pixels', at most
+/// half a pixel from where its rounded raster, filtered, puts them in the middle and three quarters at its
+/// edges, as a picture moved onto whole pixels is. Its pixels are those of the quad as it is, so what meets
+/// it edge to edge still does; along its edges they read the texels that frame its raster, which repeat the
+/// edge. Empty where it is not so.
+std::vector<DrawList::Quad> OneTexelToAPixel(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
+                                             Vec2 texels, const Affine& worldToPixels) {
+  const auto toSource = sourceToUv.Inverse();
+  if (quads.size() != 1 || !toSource || !IsUpright(quads.front(), worldToPixels)) return {};
+  const DrawList::Quad& quad = quads.front();
+  const auto texelOf = [&](const DrawList::Vertex& vertex) {
+    const Vec2 uv = sourceToUv.Apply(vertex.source);
+    return Vec2{uv.x * texels.x, uv.y * texels.y};
+  };
+  const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
+  const Vec2 firstTexel = texelOf(quad[0]);
+  const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
+  const Vec2 texelAcross = texelOf(quad[2]) - firstTexel;
+  // Each axis of the art along the same axis of the screen, within half a texel of its size there, and a
+  // whole number of texels.
+  const auto isRounded = [](float pixels, float texels) {
+    return std::abs(texels) >= 1 && std::abs(std::abs(pixels) - std::abs(texels)) <= 0.5f &&
+           std::abs(texels - std::round(texels)) < kTexelTolerance;
+  };
+  if (!isRounded(pixelAcross.x, texelAcross.x) || !isRounded(pixelAcross.y, texelAcross.y)) return {};
+  const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
+                  texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
+  const Vec2 scale{texelAcross.x / pixelAcross.x, texelAcross.y / pixelAcross.y};
+  for (const auto& vertex : quad) {
+    const Vec2 away = texelOf(vertex) - firstTexel;
+    const Vec2 along = worldToPixels.Apply(vertex.position) - firstPixel;
+    if (std::abs(away.x - scale.x * along.x) >= kTexelTolerance ||
+        std::abs(away.y - scale.y * along.y) >= kTexelTolerance) {
+      return {};
+    }
+  }
+  // The texel at pixel 0 of the screen, were the art shown one to one about the quad's middle, on a whole
+  // texel: every pixel's middle then falls on a texel's.
+  const Vec2 middlePixel = firstPixel + pixelAcross * 0.5f;
+  const Vec2 middleTexel = firstTexel + texelAcross * 0.5f;
+  const Vec2 origin{std::round(middleTexel.x - flip.x * middlePixel.x),
+                    std::round(middleTexel.y - flip.y * middlePixel.y)};
+  DrawList::Quad shown = quad;
+  for (auto& vertex : shown) {
+    const Vec2 pixel = worldToPixels.Apply(vertex.position);
+    const Vec2 texel{origin.x + flip.x * pixel.x, origin.y + flip.y * pixel.y};
+    vertex.source = toSource->Apply(Vec2{texel.x / texels.x, texel.y / texels.y});
+  }
+  return {shown};
+}
+
 /// Whether the transform keeps what is upright upright, exactly: each coordinate of a point it maps depends
 /// on one of the point's own alone.
 bool KeepsUpright(const Affine& transform) {
@@ -228,8 +281,10 @@ constexpr float kPixelsPerUprightPart = 64 * 64;
 /// Each part costs the rasteriser two triangles more, about as much as shading so many pixels: a quad that
 /// its clear cells would spare less is drawn whole.
 constexpr float kPixelsPerPart = 256;
-/// How far a sample may lie beyond the raster's edge, in texels, and still read only its frame.
+/// How far a sample may lie beyond the raster's edge, in texels, and still read only its frame: filtered, it
+/// reads the texels on either side of it as well; sampled the nearest way, the one that it lies in.
 constexpr float kFrameReach = 0.25f;
+constexpr float kNearestFrameReach = 0.99f;
 
 /// The box, in pixels, around the corners given to it.
 struct Reach {
@@ -256,8 +311,9 @@ using Cells = InkCells::Cells;
 /// where no sample finds ink; the quad itself where that cannot be told, or where it would spare too little.
 /// `reach` takes in the pixels where a sample may find ink: those of the inked cells, however the quad is
 /// drawn. Turned, the rectangle around them, or the quad drawn whole, reaches further, over clear texels.
+/// `frameReach` is how far beyond the raster's edge, in texels, the quad may show and still read its frame.
 void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
-              std::vector<DrawList::Quad>& parts, Reach& reach) {
+              float frameReach, std::vector<DrawList::Quad>& parts, Reach& reach) {
   const auto whole = [&] {
     parts.push_back(quad);
     reach.Add(quad, worldToPixels);
@@ -314,8 +370,7 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   const float right = (highX - area.x) / area.width * width;
   const float top = (area.Top() - highY) / area.height * height;
   const float bottom = (area.Top() - lowY) / area.height * height;
-  if (left < -kFrameReach || top < -kFrameReach || right > width + kFrameReach ||
-      bottom > height + kFrameReach) {
+  if (left < -frameReach || top < -frameReach || right > width + frameReach || bottom > height + frameReach) {
     return whole();
   }
   const auto firstCell = [](float texel, int cell, int cells) {
@@ -800,9 +855,16 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
     if (!HasEffects(mesh) && mesh.mayStep) {
-      const auto moved = OnWholePixels(quads, ArtToUv(*mesh.art, region->uv), region->texels,
-                                       target.worldToPixels, target.viewport);
+      const Affine toUv = ArtToUv(*mesh.art, region->uv);
+      const auto moved = OnWholePixels(quads, toUv, region->texels, target.worldToPixels, target.viewport);
       if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
+      if (mesh.isQuick &&
+          !LandsOnTexels(quads, toUv, region->texels, target.worldToPixels, target.viewport)) {
+        const auto shown = OneTexelToAPixel(quads, toUv, region->texels, target.worldToPixels);
+        if (!shown.empty() &&
+            LandsOnTexels(shown, toUv, region->texels, target.worldToPixels, target.viewport))
+          return Append(mesh, shown, false, *region, isOpaque, target);
+      }
     }
     Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
     return;
@@ -869,7 +931,8 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   if (isInked) {
     const Rect area = mesh.art->Area();
     for (const DrawList::Quad& quad : quads)
-      AddInked(quad, area, region.ink, target.worldToPixels, inked, reach);
+      AddInked(quad, area, region.ink, target.worldToPixels,
+               batch.isNearest ? kNearestFrameReach : kFrameReach, inked, reach);
     if (inked.empty()) return;
     quads = inked;
   }

@@ -51,6 +51,8 @@ class DrawList {
     /// May be moved by less than half a pixel onto whole pixels: it is at rest, or moves by a pixel or more
     /// a frame.
     bool mayStep = false;
+    /// Every corner has moved by a pixel or more since the frame before, the same part of its art shown.
+    bool isQuick = false;
     /// Its corners have moved on the screen, or in its art, since the frame before: it is drawn in calls
     /// apart from the pictures at rest, so that theirs stay as they were and they are not drawn again with
     /// it.

@@ -470,6 +470,7 @@ void Painter::HoldOrMove(const Affine& worldToPixels) {
     const bool mayStep = !steps.wasSeen || steps.isAtRest || steps.isQuick;
     for (DrawList::Mesh& mesh : meshes) {
       mesh.mayStep = mayStep;
+      mesh.isQuick = steps.isQuick;
       mesh.isMoving = !steps.isAtRest;
       mesh.isRedrawn = !steps.isAtRest && !steps.isGliding;
     }

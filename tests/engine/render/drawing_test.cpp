@@ -477,26 +477,53 @@ TEST_F(KeptPicture, WhatRestsOrMovesQuicklyIsOnWholePixelsAndWhatGlidesIsFiltere
   constexpr float kPixel = 0.01f;
   const auto sprite = Spawn("{at: [0.0033, 0.5], Sprite: {sprite: square}}");
   sprite->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(Halves(40), 1 / kPixel);
-  const auto mixed = [&](const Bitmap& picture) { return MixedPixels(picture, *camera, *sprite); };
+  // A third of a pixel wider and higher on the screen than its raster, as a drawing whose size is not a whole
+  // number of pixels is: filtered where it is, shown one texel to a pixel while it moves quickly.
+  const auto rounded = Spawn("{at: [0.0071, -0.5], Sprite: {sprite: square}}");
+  rounded->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(Halves(40), 40 / (40.33f * kPixel));
+  const auto mixed = [&](const Bitmap& picture, const Ref<Node>& node) {
+    return MixedPixels(picture, *camera, *node);
+  };
+  // Of its row, the pixels whose middles lie within it: none left clear, none beyond it.
+  const auto isCovered = [&](const Bitmap& picture) {
+    const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(rounded->Position()).y);
+    const float half = 40.33f / 2 * kPixel;
+    const float left = camera->WorldToScreen(rounded->Position() - Vec2{half, 0}).x;
+    const float right = camera->WorldToScreen(rounded->Position() + Vec2{half, 0}).x;
+    int inside = 0;
+    int shown = 0;
+    for (int x = 0; x < picture.width; ++x) {
+      inside += x + 0.5f >= left && x + 0.5f < right ? 1 : 0;
+      shown += picture.At(x, row) == kBlack ? 0 : 1;
+    }
+    return shown == inside;
+  };
   Settle();
-  EXPECT_EQ(mixed(Offscreen::CaptureAsWindow()), 0) << "at rest";
+  EXPECT_EQ(mixed(Offscreen::CaptureAsWindow(), sprite), 0) << "at rest";
+  EXPECT_GT(mixed(Offscreen::CaptureAsWindow(), rounded), 0) << "off its texels, at rest";
 
   struct Motion {
     std::string_view what;
-    Ref<Node> node;
+    std::vector<Ref<Node>> nodes;
     float pixels;  ///< A frame.
     bool isOnWholePixels;
+    /// Neither held where it was nor under a camera put on whole pixels.
+    bool isWhereItIs;
   };
   const Ref<Node> view = &camera->GetNode();
-  for (const auto& [what, node, pixels, isOnWholePixels] :
-       {Motion{"a quick picture", sprite, 2.3f, true}, Motion{"a gliding picture", sprite, 0.4f, false},
-        Motion{"a quick camera", view, 2.6f, true}, Motion{"a gliding camera", view, 0.45f, false}}) {
+  for (const auto& [what, nodes, pixels, isOnWholePixels, isWhereItIs] :
+       {Motion{"a quick picture", {sprite, rounded}, 2.3f, true, true},
+        Motion{"a gliding picture", {sprite, rounded}, 0.4f, false, false},
+        Motion{"a quick camera", {view}, 2.6f, true, false},
+        Motion{"a gliding camera", {view}, 0.45f, false, true}}) {
     for (int frame = 0; frame < 4; ++frame) {
-      node->SetX(node->Position().x + pixels * kPixel);
+      for (const Ref<Node>& node : nodes) node->SetX(node->Position().x + pixels * kPixel);
       StepFrames();
       const auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
       EXPECT_EQ(kept.pixels, whole.pixels) << what;
-      EXPECT_EQ(mixed(kept) == 0, isOnWholePixels) << what << ", frame " << frame;
+      EXPECT_EQ(mixed(kept, sprite) == 0, isOnWholePixels) << what << ", frame " << frame;
+      EXPECT_EQ(mixed(kept, rounded) == 0, isOnWholePixels) << what << ", off its texels, frame " << frame;
+      if (isWhereItIs) EXPECT_TRUE(isCovered(kept)) << what << ", frame " << frame;
     }
   }
 }
