@@ -780,6 +780,29 @@ int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isU
   return drawCalls;
 }
 
+float Batcher::MovingShare(int last, const PixelBox& screen) const {
+  constexpr int kTile = 64;
+  const int columns = (screen.right - screen.left + kTile - 1) / kTile;
+  const int rows = (screen.top - screen.bottom + kTile - 1) / kTile;
+  if (columns <= 0 || rows <= 0) return 0;
+  std::vector<bool> reached(static_cast<std::size_t>(columns) * rows);
+  for (const Batch& batch : std::span(_batches).first(last)) {
+    if (!batch.isMoving) continue;
+    for (const Piece& piece : std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount)) {
+      const PixelBox box = piece.bounds.Intersection(screen);
+      if (box.IsEmpty()) continue;
+      for (int row = (box.bottom - screen.bottom) / kTile; row <= (box.top - 1 - screen.bottom) / kTile;
+           ++row) {
+        for (int column = (box.left - screen.left) / kTile; column <= (box.right - 1 - screen.left) / kTile;
+             ++column) {
+          reached[static_cast<std::size_t>(row) * columns + column] = true;
+        }
+      }
+    }
+  }
+  return static_cast<float>(std::ranges::count(reached, true)) / static_cast<float>(reached.size());
+}
+
 int Batcher::CallsOver(std::span<const PixelBox> boxes, int first, int last) const {
   const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
   int count = 0;

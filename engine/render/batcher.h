@@ -54,6 +54,9 @@ class Batcher {
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
   /// upside down; returns the number of draw calls.
   int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
+  /// The share of the screen's tiles that the calls before `last` that move reach into: what they draw
+  /// changes there, in this frame or in one of the next few.
+  float MovingShare(int last, const PixelBox& screen) const;
   /// The draw calls that `Draw` would make.
   int CallsOver(std::span<const PixelBox> boxes, int first = 0, int last = -1) const;
 

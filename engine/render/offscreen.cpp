@@ -24,8 +24,8 @@ class Easel {
     const int waited = painter.TextureWaits();
     const Painter::Frame frame = painter.Paint(whole);
     glFinish();
-    return {frame.drawCalls, painter.TextureWaits() - waited, painter.TextureCount(), frame.pixels,
-            painter.Programs()};
+    return {frame.drawCalls,        frame.drawCallsUnder, painter.TextureWaits() - waited,
+            painter.TextureCount(), frame.pixels,         painter.Programs()};
   }
 
   void StopRasterising() {

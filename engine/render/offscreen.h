@@ -14,6 +14,8 @@ int Draw();
 
 struct Frame {
   int drawCalls = 0;
+  /// Of those, into the picture of what lies under all that moves.
+  int drawCallsUnder = 0;
   /// How often the frame waited for a texture that was being rasterised.
   int textureWaits = 0;
   /// The artworks that have a texture, or one on the way.

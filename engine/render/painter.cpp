@@ -29,6 +29,8 @@ constexpr std::size_t kFramesToBegin = 10;
 constexpr int kFramesToSettle = 4 * 60;
 /// The picture under all that moves is let go once nothing has moved for so long.
 constexpr int kUnderKeptFrames = 5 * 60;
+/// Where what moves in the picture under reaches into so much of the screen, it is not drawn apart.
+constexpr float kMostMovingUnder = 0.75f;
 
 /// A software rasteriser takes a block of memory of its own for each draw call whose texture, program,
 /// blending or scissor differs from the call before's, however few pixels it draws (64 KiB), and holds it
@@ -166,13 +168,15 @@ Painter::Frame Painter::Paint(bool whole) {
   const bool isNew = PrepareKept();
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   ChooseStillUnder();
-  const std::vector<Piece> pieces = _batcher.Pieces(_stillUnder);
+  _apart = _stillUnder;
+  std::vector<Piece> pieces = _batcher.Pieces(_apart);
   Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
-  _changed =
-      WithFewerCalls(_batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()),
-                     _stillUnder, -1);
-  if (_stillUnder > 0) CopyUnder(*_under, _changed);
-  frame.drawCalls += _batcher.Draw(_changed, _stillUnder, -1, IsKeptUpsideDown());
+  frame.drawCallsUnder = frame.drawCalls;
+  if (_apart != _stillUnder) pieces = _batcher.Pieces(_apart);
+  _changed = WithFewerCalls(
+      _batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()), _apart, -1);
+  if (_apart > 0) CopyUnder(*_under, _changed);
+  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
   return frame;
@@ -201,6 +205,15 @@ void Painter::ChooseStillUnder() {
 }
 
 int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
+  const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
+  // Where what it holds moves nearly everywhere, as under a camera that follows something, it would be drawn
+  // again nearly whole in this frame and the next, and drawing it apart would only add its copy into the
+  // frame, and a wait for it to be finished before that: the frame is drawn without it. It keeps what it
+  // held, and what that was made of, for a frame in which less of it moves; or it is not begun.
+  if (_stillUnder > 0 && _batcher.MovingShare(_stillUnder, screen) >= kMostMovingUnder) {
+    _apart = 0;
+    return 0;
+  }
   if (_stillUnder == 0) {
     // Its framebuffer is kept a while for the next time something moves: made anew, one as large as the
     // screen took longer than the rest of the frame. What it held is drawn again whole then.
@@ -211,7 +224,6 @@ int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
   }
   const bool isNew = Prepare(_under) || _framesUnderUnused > 0;
   _framesUnderUnused = 0;
-  const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   const std::vector<PixelBox> changed = WithFewerCalls(
       _batcher,
       _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole, Rows()), 0,
@@ -243,13 +255,13 @@ void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes) c
 
 void Painter::PaintAgainWhole() {
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-  if (_stillUnder > 0) {
+  if (_apart > 0) {
     Prepare(_checkUnder);
-    _batcher.Draw(std::span(&screen, 1), 0, _stillUnder, _isFromTheTop);
+    _batcher.Draw(std::span(&screen, 1), 0, _apart, _isFromTheTop);
   }
   Prepare(_check);
-  if (_stillUnder > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
-  _batcher.Draw(std::span(&screen, 1), _stillUnder, -1, IsKeptUpsideDown());
+  if (_apart > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
+  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown());
 }
 
 void Painter::Show() const {

@@ -26,6 +26,8 @@ class Painter {
 
   struct Frame {
     int drawCalls = 0;
+    /// Of those, into the picture of what lies under all that moves.
+    int drawCallsUnder = 0;
     /// That were drawn again; none if the picture has not changed.
     long pixels = 0;
   };
@@ -144,6 +146,8 @@ class Painter {
   Damage _underDamage;
   /// The draw calls drawn into it in this frame, and in each frame before, those before the first that moved.
   int _stillUnder = 0;
+  /// Of those, the calls drawn apart in this frame: none where all of the picture under changes.
+  int _apart = 0;
   /// Since the picture under was last drawn into, while it is kept for the next time something moves.
   int _framesUnderUnused = 0;
   std::vector<int> _stillUnderBefore;

@@ -909,6 +909,43 @@ TEST_F(KeptPicture, ThePictureUnderAllThatMovesIsKeptForTheNextMove) {
   EXPECT_EQ(drawCalls(-0.02f, "moving again"), 1) << "the back from the picture under again";
 }
 
+// Under a camera that follows something, what lies under all that moves changes everywhere in every frame:
+// the frame is drawn without its picture, which keeps what it held, and once the camera stops it is brought
+// up to date from that and taken up again.
+TEST_F(KeptPicture, UnderAMovingCameraThePictureUnderWaitsUntilItStops) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      shelf: {at: [0.5, -0.3, 0.5], Sprite: {sprite: swatches#framed, size: 0.8}})");
+  // Within one row of tiles, whichever way they are counted.
+  const auto mover = Spawn("{at: [-1, 0.6, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
+  Settle();
+  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  for (const bool isFromTheTop : {false, true}) {
+    Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
+    mover->SetX(-1);
+    const auto frames = [&](int count, float cameraStep, std::string_view how) {
+      std::vector<Offscreen::Frame> drawn;
+      for (int frame = 0; frame < count; ++frame) {
+        mover->SetX(mover->Position().x + 0.02f);
+        camera->GetNode().SetX(camera->GetNode().Position().x + cameraStep);
+        StepFrames();
+        drawn.push_back(ExpectWholePicture(how));
+      }
+      return drawn;
+    };
+    const std::string way = isFromTheTop ? ", from the top" : ", from the bottom";
+    EXPECT_EQ(frames(15, 0, "the camera still" + way).back().drawCalls, 1) << "what lies under, apart";
+    for (const Offscreen::Frame& frame : frames(8, 0.02f, "the camera moving" + way))
+      EXPECT_EQ(frame.drawCallsUnder, 0) << "nothing is drawn apart" << way;
+    const std::vector<Offscreen::Frame> stopped = frames(10, 0, "the camera stopped" + way);
+    EXPECT_GT(stopped.front().drawCallsUnder, 0) << "what lies under is brought up to date" << way;
+    EXPECT_EQ(stopped.back().drawCalls, 1) << "and taken up again" << way;
+    camera->GetNode().SetX(0);
+    frames(15, 0, "the camera back" + way);
+  }
+}
+
 // The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
 // what it last drew with until the new scene's first frame draws, and that frame would hold a large picture
 // of each scene at once, beside the new one's raster.
