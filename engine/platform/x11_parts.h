@@ -14,9 +14,11 @@ class X11Parts {
   explicit X11Parts(bool isSoftware);
 
   /// What a copy to the screen costs beyond its pixels, in pixels copied. Each copy is a round with the
-  /// display server, which then copies the box out of memory shared with it: on a software rasteriser at
-  /// 1280x720 a round took this process 15 to 18 microseconds of processor time and the server about 6,
-  /// whatever the box, and the server about 0.19 ns more for each pixel (this process, a hundredth of that).
+  /// display server, which then copies the box out of memory shared with it. On a software rasteriser at
+  /// 1280x720 a round took this process 15 to 20 microseconds of processor time and the server about 8,
+  /// whatever the box, and each pixel took the server 0.2 to 0.3 ns more and this process less than a
+  /// hundredth of that: 80,000 to 125,000 pixels. The higher, since the pixels cost this process next to
+  /// nothing.
   static constexpr long kCopyPixels = 120'000;
 
   bool IsAvailable() const { return _copy != nullptr; }
