@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,9 @@ TEST(X11Parts, ChangedBoxesAreCopiedTogetherWhereARoundWithTheDisplayCostsMoreTh
        {{0, 0, 64, 64}, {2496, 1376, 2560, 1440}},
        {{0, 0, 64, 64}, {2496, 1376, 2560, 1440}}},
       // The two nearest are joined first, then the box around them with the third.
-      {"three in a row", {{0, 0, 64, 64}, {128, 128, 192, 192}, {64, 64, 128, 128}}, {{0, 0, 192, 192}}},
+      {"three along a diagonal",
+       {{0, 0, 64, 64}, {128, 128, 192, 192}, {64, 64, 128, 128}},
+       {{0, 0, 192, 192}}},
       // Each pair is near, the two pairs far apart.
       {"two pairs apart",
        {{0, 0, 64, 64}, {2496, 0, 2560, 64}, {0, 128, 64, 192}, {2496, 128, 2560, 192}},
