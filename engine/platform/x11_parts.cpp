@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -44,6 +45,29 @@ X11Parts::X11Parts(bool isSoftware) {
 }
 
 void X11Parts::Show(std::span<const PixelBox> boxes) const {
-  for (const PixelBox& box : boxes)
+  for (const PixelBox& box : Copies(boxes))
     _copy(_display, _drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+}
+
+std::vector<PixelBox> X11Parts::Copies(std::span<const PixelBox> changed) {
+  std::vector<PixelBox> copies(changed.begin(), changed.end());
+  // At most a few dozen boxes: each round looks at every pair.
+  while (copies.size() > 1) {
+    long mostSaved = 0;
+    std::size_t first = 0;
+    std::size_t second = 0;
+    for (std::size_t a = 0; a < copies.size(); ++a) {
+      for (std::size_t b = a + 1; b < copies.size(); ++b) {
+        const long saved =
+            kCopyPixels + copies[a].Area() + copies[b].Area() - copies[a].Union(copies[b]).Area();
+        if (saved > mostSaved) std::tie(mostSaved, first, second) = std::tuple(saved, a, b);
+      }
+    }
+    if (mostSaved == 0) break;
+    const PixelBox joined = copies[first].Union(copies[second]);
+    std::erase_if(
+        copies, [&joined](const PixelBox& box) { return box.IsEmpty() || joined.Intersection(box) == box; });
+    copies.push_back(joined);
+  }
+  return copies;
 }

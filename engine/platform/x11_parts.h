@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/damage.h"
 
@@ -12,9 +13,21 @@ class X11Parts {
   /// For the context that is current; `isSoftware` tells whether it draws on the processor.
   explicit X11Parts(bool isSoftware);
 
+  /// What a copy to the screen costs beyond its pixels, in pixels copied. Each copy is a round with the
+  /// display server, which then copies the box out of memory shared with it. On a software rasteriser at
+  /// 1280x720 a round took this process 15 to 20 microseconds of processor time and the server about 8,
+  /// whatever the box, and each pixel took the server 0.2 to 0.3 ns more and this process less than a
+  /// hundredth of that: 80,000 to 125,000 pixels. The higher, since the pixels cost this process next to
+  /// nothing.
+  static constexpr long kCopyPixels = 120'000;
+
   bool IsAvailable() const { return _copy != nullptr; }
   /// Boxes in pixels from the window's lower left corner.
   void Show(std::span<const PixelBox> boxes) const;
+  /// The boxes to copy for `changed`, which do not overlap: two are copied as the box around them where that
+  /// adds fewer pixels than a copy costs, the pair that saves most first, and a box that lies within one so
+  /// made is left out. The pixels added are on the screen already, as the back buffer holds them.
+  static std::vector<PixelBox> Copies(std::span<const PixelBox> changed);
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

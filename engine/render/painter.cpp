@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -289,17 +290,38 @@ void Painter::FillBars() {
   }
 }
 
+std::size_t Painter::SlotOf(const std::type_info* type, std::size_t slots) {
+  // The high bits of the address times the golden ratio's fraction of 2^64 spread addresses that lie close.
+  const auto spread =
+      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>(spread >> (64 - std::countr_zero(slots)));
+}
+
 std::uint8_t Painter::KindOf(const Component& component) {
-  const auto [kind, isNew] = _kinds.try_emplace(&typeid(component), 0);
-  if (isNew) {
-    const Component* any = &component;
-    kind->second = (dynamic_cast<const Renderer*>(any) ? kRenderer : 0) |
-                   (dynamic_cast<const Camera*>(any) ? kCamera : 0) |
-                   (dynamic_cast<const SpriteMask*>(any) ? kMask : 0) |
-                   (dynamic_cast<const RectClip*>(any) ? kClip : 0) |
-                   (dynamic_cast<const ArrivesWhole*>(any) ? kPages : 0);
+  const std::type_info* type = &typeid(component);
+  const std::size_t last = _kinds.size() - 1;
+  std::size_t slot = SlotOf(type, _kinds.size());
+  for (; _kinds[slot].type; slot = (slot + 1) & last) {
+    if (_kinds[slot].type == type) return _kinds[slot].kind;
   }
-  return kind->second;
+  const Component* any = &component;
+  const std::uint8_t kind = (dynamic_cast<const Renderer*>(any) ? kRenderer : 0) |
+                            (dynamic_cast<const Camera*>(any) ? kCamera : 0) |
+                            (dynamic_cast<const SpriteMask*>(any) ? kMask : 0) |
+                            (dynamic_cast<const RectClip*>(any) ? kClip : 0) |
+                            (dynamic_cast<const ArrivesWhole*>(any) ? kPages : 0);
+  _kinds[slot] = {type, kind};
+  if (2 * ++_kindCount > _kinds.size()) {
+    std::vector<KnownKind> known(2 * _kinds.size());
+    for (const KnownKind& entry : _kinds) {
+      if (!entry.type) continue;
+      std::size_t to = SlotOf(entry.type, known.size());
+      while (known[to].type) to = (to + 1) & (known.size() - 1);
+      known[to] = entry;
+    }
+    _kinds = std::move(known);
+  }
+  return kind;
 }
 
 void Painter::Survey() {

@@ -101,6 +101,8 @@ class Painter {
 
   void Survey();
   std::uint8_t KindOf(const Component& component);
+  static std::size_t SlotOf(const std::type_info* type, std::size_t slots);
+  static constexpr std::size_t kFirstKinds = 32;
   /// Where the masks and clips of the nodes above it, and its own mask, let the renderer show.
   DrawList::Clipping ClippingOf(const Renderer& renderer, int holds) const;
   void FillBars();
@@ -163,7 +165,15 @@ class Painter {
   std::vector<Visible> _visible;
   std::vector<Hold> _holds;
   std::vector<Below> _below;
-  std::unordered_map<const std::type_info*, std::uint8_t> _kinds;
+  /// The kind of each class met, by its type: a table as large as a power of two, looked up from a slot that
+  /// the type's address gives, and on along the table to the first empty slot, so that finding a class takes
+  /// neither a division nor a list's node. At most half full.
+  struct KnownKind {
+    const std::type_info* type = nullptr;
+    std::uint8_t kind = 0;
+  };
+  std::vector<KnownKind> _kinds = std::vector<KnownKind>(kFirstKinds);
+  std::size_t _kindCount = 0;
   std::vector<const Sheet*> _sheets;  ///< Those of the surveyed renderers, sorted.
   /// The cameras and open pages of this frame and of the one before.
   std::vector<ObjectId> _views, _viewsBefore;
