@@ -761,31 +761,19 @@ void Batcher::JoinRedrawn(std::size_t first) {
   std::ranges::move(batches, std::back_inserter(_batches));
 }
 
-int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown, int cut) {
-  const int end = last < 0 ? Calls() : last;
-  const auto calls = std::span(_batches).subspan(first, end - first);
+int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown) {
+  const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
   if (calls.empty() || boxes.empty()) return 0;
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
   if (isUpsideDown) TurnOver(true);
   glEnable(GL_SCISSOR_TEST);
   int drawCalls = 0;
-  const auto drawPart = [&](std::span<const Batch> part) {
-    for (const PixelBox& box : boxes) {
-      for (const Batch& batch : part) {
-        if (!Reaches(batch, box)) continue;
-        Submit(batch, box);
-        ++drawCalls;
-      }
+  for (const PixelBox& box : boxes) {
+    for (const Batch& batch : calls) {
+      if (!Reaches(batch, box)) continue;
+      Submit(batch, box);
+      ++drawCalls;
     }
-  };
-  // Each part over all the boxes: the boxes do not overlap, so every tile holds the same calls on either
-  // side of the cut as when the frame is drawn whole.
-  if (cut > first && cut < end) {
-    drawPart(calls.first(cut - first));
-    glFlush();
-    drawPart(calls.subspan(cut - first));
-  } else {
-    drawPart(calls);
   }
   glDisable(GL_SCISSOR_TEST);
   if (isUpsideDown) TurnOver(false);
@@ -865,22 +853,19 @@ int Batcher::StillUnder() const {
   return hasPictures ? static_cast<int>(moving - _batches.begin()) : 0;
 }
 
-int Batcher::Cut(int first) const { return first + kFirstPart < Calls() ? first + kFirstPart : -1; }
-
 int Batcher::PiecesOf(int calls) const {
   return calls < std::ssize(_batches) ? _batches[calls].firstPiece : static_cast<int>(_pieces.size());
 }
 
 std::vector<Piece> Batcher::Pieces(int apart) const {
   std::vector<Piece> pieces = _pieces;
-  const int cut = Cut(apart);
   for (std::size_t index = 0; index < _batches.size(); ++index) {
     const Batch& batch = _batches[index];
     const auto first = pieces.begin() + batch.firstPiece;
     const auto last = first + batch.pieceCount;
     Look call;
     for (auto piece = first; piece != last; ++piece) call.Add(piece->look).Add(piece->bounds);
-    call.Add(std::cmp_less(index, apart)).Add(std::cmp_less(index, cut));
+    call.Add(std::cmp_less(index, apart));
     for (auto piece = first; piece != last; ++piece)
       piece->look = Look().Add(piece->look).Add(call.Hash()).Hash();
   }

@@ -51,18 +51,9 @@ class Batcher {
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
-  /// Where a frame drawn from the call `first` on is sent to the rasteriser in two parts: the call that
-  /// begins the second, or below 0 where there are too few calls. A software rasteriser begins to draw only
-  /// once it is sent what it holds, so that its threads then draw the first calls, the largest as a rule
-  /// (what lies furthest back), while the rest are sent; and it gives back the memory that it took for them
-  /// before it takes more for the rest. But it chooses how it draws a tile by all the tile's commands of one
-  /// part, so that the pieces before the cut look otherwise than after it (`Pieces` tells them apart).
-  int Cut(int first) const;
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
-  /// upside down, and sends the calls before `cut` to the rasteriser before the others; returns the number
-  /// of draw calls.
-  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false,
-           int cut = -1);
+  /// upside down; returns the number of draw calls.
+  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
   /// The share of the screen's tiles that the calls before `last` that move reach into: what they draw
   /// changes there, in this frame or in one of the next few.
   float MovingShare(int last, const PixelBox& screen) const;
@@ -70,9 +61,6 @@ class Batcher {
   int CallsOver(std::span<const PixelBox> boxes, int first = 0, int last = -1) const;
 
  private:
-  /// The calls of a frame's first part.
-  static constexpr int kFirstPart = 4;
-
   struct Vertex {
     Vec2 position;
     Vec2 uv;

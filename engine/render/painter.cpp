@@ -177,7 +177,7 @@ Painter::Frame Painter::Paint(bool whole) {
   _changed = WithFewerCalls(
       _batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()), _apart, -1);
   if (_apart > 0) CopyUnder(*_under, _changed);
-  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown(), _batcher.Cut(_apart));
+  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   if (_mode == Mode::RealTime) Prefetch();
   return frame;
@@ -262,7 +262,7 @@ void Painter::PaintAgainWhole() {
   }
   Prepare(_check);
   if (_apart > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
-  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown(), _batcher.Cut(_apart));
+  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown());
 }
 
 void Painter::Show() const {

@@ -1162,35 +1162,6 @@ TEST_F(KeptPicture, ChangesCloseTogetherAreDrawnInOneBoxThroughEachCallOnce) {
   }
 }
 
-// A frame is sent to the rasteriser in two parts, cut at a call, and the rasteriser chooses how it draws a
-// tile by all that the tile holds in one part: a picture whose call goes over to the other side of the cut,
-// as one before it leaves, is drawn again, though it has not changed.
-TEST_F(KeptPicture, WhatGoesOverToTheOtherPartOfTheFrameIsDrawnAgain) {
-  for (const bool isFirstHidden : {false, true}) {
-    World::Reset(1);
-    Screen::Open(400, 200);
-    camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
-    // Each in a call of its own, upright and turned in turn, three to a row of tiles, a tile apart: the
-    // fourth call, after the camera's, begins the second part.
-    std::vector<Ref<Node>> pictures;
-    for (int i = 0; i < 6; ++i) {
-      pictures.push_back(Spawn(fmt::format(
-          "{{at: [{}, {}, {}], angle: {}, Sprite: {{sprite: square, size: 0.2, color: '#ff8000'}}}}",
-          -1.68f + 1.28f * static_cast<float>(i % 3), i < 3 ? -0.68f : 0.6f, -i, i % 2 == 0 ? 0 : 30)));
-    }
-    Settle();
-    ASSERT_EQ(ExpectWholePicture("settled").pixels, 0);
-    (isFirstHidden ? pictures.front() : pictures.back())->SetActive(false);
-    StepFrames();
-    const long pixels = ExpectWholePicture(isFirstHidden ? "the first gone" : "the last gone").pixels;
-    if (isFirstHidden) {
-      EXPECT_GT(pixels, 64 * 64) << "the fourth picture, above the first, went over into the first part";
-    } else {
-      EXPECT_EQ(pixels, 64 * 64) << "only the tile of the picture that went";
-    }
-  }
-}
-
 TEST_F(Drawing, TheReferenceSceneTakesFewDrawCalls) {
   World::Reset(1);
   Screen::Open(1280, 720);
