@@ -595,8 +595,8 @@ TEST_F(KeptPicture, AQuickStripIsShownOneTexelToAPixelWhereItsTilesMeetOnWholePi
   }
 }
 
-// A white picture in one opaque colour, sampled the nearest way wherever it lies, is that colour to the bit
-// and comes out the same wherever a changed box cuts it: large, small, stretched to fractions of a pixel,
+// A white picture in one opaque colour, sampled the nearest way while it moves quickly, is that colour to the
+// bit and comes out the same wherever a changed box cuts it: large, small, stretched to fractions of a pixel,
 // turned, and beside one in a colour that is not opaque, over noise.
 TEST_F(KeptPicture, AWhitePictureInOneColourIsThatColourWhereverABoxCutsIt) {
   std::minstd_rand random(7);
@@ -612,8 +612,9 @@ TEST_F(KeptPicture, AWhitePictureInOneColourIsThatColourWhereverABoxCutsIt) {
       Spawn("{at: [-0.413, 0.137, -1], scale: [13.37, 7.71], Sprite: {sprite: square, color: '#c6ebfb'}}");
   Spawn("{at: [0.933, -0.471, -1.1], scale: [1.3, 0.77], Sprite: {sprite: square, color: '#ff8020'}}");
   Spawn("{at: [0.207, 0.503, -1.2], scale: [4.1, 2.3], Sprite: {sprite: square, color: '#2080ff80'}}");
-  Spawn("{at: [-1.107, -0.509, -1.3], scale: [3.3, 2.1], Sprite: {sprite: square, color: '#40c040'}}")
-      ->SetAngle(17);
+  const auto turned =
+      Spawn("{at: [-1.107, -0.509, -1.3], scale: [3.3, 2.1], Sprite: {sprite: square, color: '#40c040'}}");
+  turned->SetAngle(17);
   const auto mover = Spawn("{at: [-1.9, -0.9, -2], Sprite: {sprite: disc, size: 0.05}}");
   Settle();
   ExpectWholePicture("at rest");
@@ -625,7 +626,10 @@ TEST_F(KeptPicture, AWhitePictureInOneColourIsThatColourWhereverABoxCutsIt) {
   EXPECT_EQ(middle(), (Pixel{0xc6, 0xeb, 0xfb, 255}));
   for (int step = 1; step <= 30; ++step) {
     mover->SetLocalPosition({-1.9f + step * 0.121f, -0.9f + step * 0.057f});
-    if (step % 6 == 0) large->SetX(large->Position().x + 0.0037f);
+    // By 2.3 pixels a frame, and at rest every fourth frame.
+    if (step % 4 != 0) {
+      for (const auto& node : {large, turned}) node->SetX(node->Position().x + 0.023f);
+    }
     StepFrames();
     ExpectWholePicture("step " + std::to_string(step));
   }
