@@ -213,55 +213,117 @@ std::vector<DrawList::Quad> OnWholePixels(std::span<const DrawList::Quad> quads,
 
 /// Of a picture that moves by a pixel or more a frame, upright, whose raster is its size on the screen
 /// rounded to whole texels (a drawing of 380 art pixels is 253.33 pixels at 1280x720 and has 253 texels): the
-/// quad where it is, showing its art one texel to a pixel with the texels' centres on the pixels', at most
-/// half a pixel from where its rounded raster, filtered, puts them in the middle and three quarters at its
-/// edges, as a picture moved onto whole pixels is. Its pixels are those of the quad as it is, so what meets
-/// it edge to edge still does; along its edges they read the texels that frame its raster, which repeat the
-/// edge. Empty where it is not so.
+/// quads where they are, showing the art one texel to a pixel with the texels' centres on the pixels', at
+/// most half a pixel from where its rounded raster, filtered, puts them in the middle and three quarters at
+/// its edges, as a picture moved onto whole pixels is. Their pixels are those of the quads as they are, so
+/// what meets them edge to edge still does; along their edges they read the texels that frame the raster,
+/// which repeat the edge. The tiles of a strip are shown so where they meet one another only along an axis
+/// on which each is shown one texel to a pixel already, and lie alike off whole pixels: there one texel
+/// follows another across their seams, as within a tile. Along the other axis they are one row, which each
+/// shows alike. Empty where it is not so. Quads outside the view draw nothing and are not asked.
 std::vector<DrawList::Quad> OneTexelToAPixel(std::span<const DrawList::Quad> quads, const Affine& sourceToUv,
-                                             Vec2 texels, const Affine& worldToPixels) {
+                                             Vec2 texels, const Affine& worldToPixels, const Rect& viewport) {
   const auto toSource = sourceToUv.Inverse();
-  if (quads.size() != 1 || !toSource || !IsUpright(quads.front(), worldToPixels)) return {};
-  const DrawList::Quad& quad = quads.front();
+  if (quads.empty() || !toSource) return {};
   const auto texelOf = [&](const DrawList::Vertex& vertex) {
     const Vec2 uv = sourceToUv.Apply(vertex.source);
     return Vec2{uv.x * texels.x, uv.y * texels.y};
   };
-  const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
-  const Vec2 firstTexel = texelOf(quad[0]);
-  const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
-  const Vec2 texelAcross = texelOf(quad[2]) - firstTexel;
-  // Each axis of the art along the same axis of the screen, within half a texel of its size there, and a
-  // whole number of texels.
-  const auto isRounded = [](float pixels, float texels) {
-    return std::abs(texels) >= 1 && std::abs(std::abs(pixels) - std::abs(texels)) <= 0.5f &&
-           std::abs(texels - std::round(texels)) < kTexelTolerance;
+  const auto fraction = [](float value) { return value - std::round(value); };
+  /// Of a quad, along each axis: the texel at pixel 0 of the screen, were the art shown one to one about
+  /// its middle, and which way the art runs along the screen's.
+  struct Layout {
+    Vec2 offset, flip, lowest, highest;
+    bool isExactX, isExactY;
   };
-  if (!isRounded(pixelAcross.x, texelAcross.x) || !isRounded(pixelAcross.y, texelAcross.y)) return {};
-  const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
-                  texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
-  const Vec2 scale{texelAcross.x / pixelAcross.x, texelAcross.y / pixelAcross.y};
-  for (const auto& vertex : quad) {
-    const Vec2 away = texelOf(vertex) - firstTexel;
-    const Vec2 along = worldToPixels.Apply(vertex.position) - firstPixel;
-    if (std::abs(away.x - scale.x * along.x) >= kTexelTolerance ||
-        std::abs(away.y - scale.y * along.y) >= kTexelTolerance) {
+  const auto layoutOf = [&](const DrawList::Quad& quad) -> std::optional<Layout> {
+    if (!IsUpright(quad, worldToPixels)) return std::nullopt;
+    const Vec2 firstPixel = worldToPixels.Apply(quad[0].position);
+    const Vec2 firstTexel = texelOf(quad[0]);
+    const Vec2 pixelAcross = worldToPixels.Apply(quad[2].position) - firstPixel;
+    const Vec2 texelAcross = texelOf(quad[2]) - firstTexel;
+    // Each axis of the art along the same axis of the screen, within half a texel of its size there.
+    const auto isRounded = [](float pixels, float texels) {
+      return std::abs(texels) >= 1 && std::abs(std::abs(pixels) - std::abs(texels)) <= 0.5f;
+    };
+    if (!isRounded(pixelAcross.x, texelAcross.x) || !isRounded(pixelAcross.y, texelAcross.y))
+      return std::nullopt;
+    const Vec2 flip{texelAcross.x * pixelAcross.x < 0 ? -1.0f : 1.0f,
+                    texelAcross.y * pixelAcross.y < 0 ? -1.0f : 1.0f};
+    const Vec2 scale{texelAcross.x / pixelAcross.x, texelAcross.y / pixelAcross.y};
+    Vec2 lowest = firstPixel;
+    Vec2 highest = firstPixel;
+    for (const auto& vertex : quad) {
+      const Vec2 pixel = worldToPixels.Apply(vertex.position);
+      const Vec2 away = texelOf(vertex) - firstTexel;
+      const Vec2 along = pixel - firstPixel;
+      if (std::abs(away.x - scale.x * along.x) >= kTexelTolerance ||
+          std::abs(away.y - scale.y * along.y) >= kTexelTolerance) {
+        return std::nullopt;
+      }
+      lowest = Lower(lowest, pixel);
+      highest = Upper(highest, pixel);
+    }
+    const Vec2 middlePixel = firstPixel + pixelAcross * 0.5f;
+    const Vec2 middleTexel = firstTexel + texelAcross * 0.5f;
+    return Layout{.offset = {middleTexel.x - flip.x * middlePixel.x, middleTexel.y - flip.y * middlePixel.y},
+                  .flip = flip,
+                  .lowest = lowest,
+                  .highest = highest,
+                  .isExactX = std::abs(std::abs(pixelAcross.x) - std::abs(texelAcross.x)) < kTexelTolerance,
+                  .isExactY = std::abs(std::abs(pixelAcross.y) - std::abs(texelAcross.y)) < kTexelTolerance};
+  };
+  const Rect near{viewport.x - 1, viewport.y - 1, viewport.width + 2, viewport.height + 2};
+  std::optional<Layout> first;
+  // Along each axis, whether the quads in view are one row there, and whether each is shown one to one.
+  bool isRowX = true;
+  bool isRowY = true;
+  bool isExactX = true;
+  bool isExactY = true;
+  bool isAlikeX = true;
+  bool isAlikeY = true;
+  const auto isSame = [](float a, float b) { return std::abs(a - b) < kTexelTolerance; };
+  for (const DrawList::Quad& quad : quads) {
+    Vec2 lowest = worldToPixels.Apply(quad[0].position);
+    Vec2 highest = lowest;
+    for (const auto& vertex : quad) {
+      lowest = Lower(lowest, worldToPixels.Apply(vertex.position));
+      highest = Upper(highest, worldToPixels.Apply(vertex.position));
+    }
+    if (!near.Overlaps(Rect::Between(lowest, highest))) continue;
+    const auto layout = layoutOf(quad);
+    if (!layout) return {};
+    if (!first) {
+      first = layout;
+    } else if (layout->flip.x != first->flip.x || layout->flip.y != first->flip.y) {
       return {};
     }
+    isRowX =
+        isRowX && isSame(layout->lowest.x, first->lowest.x) && isSame(layout->highest.x, first->highest.x);
+    isRowY =
+        isRowY && isSame(layout->lowest.y, first->lowest.y) && isSame(layout->highest.y, first->highest.y);
+    isExactX = isExactX && layout->isExactX;
+    isExactY = isExactY && layout->isExactY;
+    isAlikeX = isAlikeX && std::abs(fraction(layout->offset.x - first->offset.x)) < kTexelTolerance;
+    isAlikeY = isAlikeY && std::abs(fraction(layout->offset.y - first->offset.y)) < kTexelTolerance;
   }
-  // The texel at pixel 0 of the screen, were the art shown one to one about the quad's middle, on a whole
-  // texel: every pixel's middle then falls on a texel's.
-  const Vec2 middlePixel = firstPixel + pixelAcross * 0.5f;
-  const Vec2 middleTexel = firstTexel + texelAcross * 0.5f;
-  const Vec2 origin{std::round(middleTexel.x - flip.x * middlePixel.x),
-                    std::round(middleTexel.y - flip.y * middlePixel.y)};
-  DrawList::Quad shown = quad;
-  for (auto& vertex : shown) {
-    const Vec2 pixel = worldToPixels.Apply(vertex.position);
-    const Vec2 texel{origin.x + flip.x * pixel.x, origin.y + flip.y * pixel.y};
-    vertex.source = toSource->Apply(Vec2{texel.x / texels.x, texel.y / texels.y});
+  if (!first) return {};
+  if (!(isRowX || (isExactX && isAlikeX)) || !(isRowY || (isExactY && isAlikeY))) return {};
+  // Along an axis where the quads meet, one shift for all of them; along one where they are a row, each its
+  // own, which is the same.
+  const Vec2 shift{isRowX ? 0 : fraction(first->offset.x), isRowY ? 0 : fraction(first->offset.y)};
+  std::vector<DrawList::Quad> shown(quads.begin(), quads.end());
+  for (DrawList::Quad& quad : shown) {
+    const auto layout = layoutOf(quad);
+    if (!layout) continue;
+    const Vec2 origin{std::round(layout->offset.x - shift.x), std::round(layout->offset.y - shift.y)};
+    for (auto& vertex : quad) {
+      const Vec2 pixel = worldToPixels.Apply(vertex.position);
+      const Vec2 texel{origin.x + first->flip.x * pixel.x, origin.y + first->flip.y * pixel.y};
+      vertex.source = toSource->Apply(Vec2{texel.x / texels.x, texel.y / texels.y});
+    }
   }
-  return {shown};
+  return shown;
 }
 
 /// Whether the transform keeps what is upright upright, exactly: each coordinate of a point it maps depends
@@ -873,23 +935,24 @@ std::vector<Piece> Batcher::Pieces(int apart) const {
 }
 
 void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target) {
-  const auto [region, isOpaque] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.patience);
+  const auto [region, isOpaque, isWhite] = _textures.Get(mesh.art, ScaleOf(mesh, target), target.patience);
   const auto quads = list.QuadsOf(mesh);
   if (!region || quads.empty()) return;
   if (!OnlyRoundsCorners(mesh)) {
     if (!HasEffects(mesh) && mesh.mayStep) {
       const Affine toUv = ArtToUv(*mesh.art, region->uv);
       const auto moved = OnWholePixels(quads, toUv, region->texels, target.worldToPixels, target.viewport);
-      if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, target);
+      if (!moved.empty()) return Append(mesh, moved, false, *region, isOpaque, isWhite, target);
       if (mesh.isQuick &&
           !LandsOnTexels(quads, toUv, region->texels, target.worldToPixels, target.viewport)) {
-        const auto shown = OneTexelToAPixel(quads, toUv, region->texels, target.worldToPixels);
+        const auto shown =
+            OneTexelToAPixel(quads, toUv, region->texels, target.worldToPixels, target.viewport);
         if (!shown.empty() &&
             LandsOnTexels(shown, toUv, region->texels, target.worldToPixels, target.viewport))
-          return Append(mesh, shown, false, *region, isOpaque, target);
+          return Append(mesh, shown, false, *region, isOpaque, isWhite, target);
       }
     }
-    Append(mesh, quads, HasEffects(mesh), *region, isOpaque, target);
+    Append(mesh, quads, HasEffects(mesh), *region, isOpaque, isWhite, target);
     return;
   }
   // The slices of a panel do not overlap, so their order among themselves does not matter.
@@ -897,16 +960,28 @@ void Batcher::Append(const DrawList& list, const DrawList::Mesh& mesh, const Tar
   std::vector<DrawList::Quad> rounded;
   for (const auto& quad : quads)
     (LooksAlikePlainly(quad, *mesh.effect, target.worldToPixels) ? plain : rounded).push_back(quad);
-  if (!plain.empty()) Append(mesh, plain, false, *region, isOpaque, target);
-  if (!rounded.empty()) Append(mesh, rounded, true, *region, isOpaque, target);
+  if (!plain.empty()) Append(mesh, plain, false, *region, isOpaque, isWhite, target);
+  if (!rounded.empty()) Append(mesh, rounded, true, *region, isOpaque, isWhite, target);
 }
 
 void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
-                     const Atlas::Region& region, bool isOpaque, const Target& target) {
+                     const Atlas::Region& region, bool isOpaque, bool isWhite, const Target& target) {
   const Affine toUv = ArtToUv(*mesh.art, region.uv);
+  const bool blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target);
+  // A white raster drawn without blending, as large opaque pictures are, in an opaque colour gives that
+  // colour wherever it is sampled, filtered or not: while it moves by a pixel or more a frame, as a sky does
+  // under a camera that follows something, it is sampled the nearest way, the same picture for less work.
+  // Such a call joins no blended one, so the calls around it are what they were; but the rasteriser may then
+  // take its quicker way through the tiles that it shares with pictures on whole pixels, which draws a few
+  // pixels along their outlines 1 of 255 otherwise: at rest it is filtered as before.
+  const bool isOneColour =
+      isWhite && mesh.isQuick && !blends && std::ranges::all_of(quads, [](const DrawList::Quad& quad) {
+        return std::ranges::all_of(quad, [](const DrawList::Vertex& vertex) { return vertex.color.a >= 1; });
+      });
   Batch batch{.texture = region.texture,
-              .blends = !isOpaque || hasEffects || !IsLargeAndSolid(quads, target),
-              .isNearest = LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
+              .blends = blends,
+              .isNearest = isOneColour ||
+                           LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
               .hasEffects = hasEffects,
               .isMoving = mesh.isMoving,
               .isRedrawn = mesh.isRedrawn && !hasEffects,

@@ -102,7 +102,7 @@ class Batcher {
 
   void Append(const DrawList& list, const DrawList::Mesh& mesh, const Target& target);
   void Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad> quads, bool hasEffects,
-              const Atlas::Region& region, bool isOpaque, const Target& target);
+              const Atlas::Region& region, bool isOpaque, bool isWhite, const Target& target);
   void AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, Span vertices,
                 const PixelBox& covers);
   /// Joins the calls from `first` on that are drawn again into earlier ones that they could have joined but

@@ -64,6 +64,10 @@ bool Raster::IsOpaque() const {
   return std::ranges::all_of(_texels, [](std::uint32_t texel) { return texel >> 24 == 0xff; });
 }
 
+bool Raster::IsWhite() const {
+  return std::ranges::all_of(_texels, [](std::uint32_t texel) { return texel == 0xffffffff; });
+}
+
 Raster Raster::Halved() const {
   Raster half((_width + 1) / 2, (_height + 1) / 2);
   // An odd last row or column is averaged with the frame, which repeats it.

@@ -32,6 +32,8 @@ class Raster {
 
   void RepeatEdges();
   bool IsOpaque() const;
+  /// Whether every texel is opaque white, the frame too: a picture of its colour alone.
+  bool IsWhite() const;
   /// The next smaller mipmap.
   Raster Halved() const;
   /// The next smaller mipmap of a raster of this size that is read a band of its framed rows at a time, so

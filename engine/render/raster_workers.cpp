@@ -17,8 +17,9 @@ constexpr int kMaxMallocArenas = 2;
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
   const bool isOpaque = raster.IsOpaque();
+  const bool isWhite = isOpaque && raster.IsWhite();
   InkCells ink = isOpaque ? InkCells() : InkCells(raster);
-  return {std::move(raster), isOpaque, ink};
+  return {std::move(raster), isOpaque, isWhite, ink};
 }
 
 /// Sets the allocator up for rasters made on many threads, before `main` and so before any thread starts.

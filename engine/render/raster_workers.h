@@ -17,6 +17,7 @@ class RasterJob {
   struct Result {
     Raster raster;
     bool isOpaque = false;
+    bool isWhite = false;
     /// Unknown where it is opaque: there is nothing to leave out.
     InkCells ink;
   };

@@ -125,7 +125,7 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
   const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.levels - 1.0f);
   const auto index = static_cast<std::size_t>(level);
   MakeMipmaps(entry, static_cast<int>(index) + 1);
-  return {&entry.mipmaps[index], entry.isOpaque};
+  return {&entry.mipmaps[index], entry.isOpaque, entry.isWhite};
 }
 
 void TextureCache::MakeMipmaps(Entry& entry, int count) {
@@ -231,6 +231,7 @@ int TextureCache::Upload(const Artwork& art, Entry& entry) {
     const Raster& largest = result.raster;
     if (!art.IsScalable()) entry.scale = largest.Width() / art.Area().width;
     entry.isOpaque = result.isOpaque;
+    entry.isWhite = result.isWhite;
     // The smaller mipmaps, a third as much again, are made only for what is shown shrunk.
     entry.levels = MipmapLevels(art, largest);
     entry.mipmaps.reserve(entry.levels);

@@ -24,6 +24,8 @@ class TextureCache {
   struct Texture {
     const Atlas::Region* region = nullptr;  ///< None if the artwork cannot be rasterised.
     bool isOpaque = false;
+    /// Every texel opaque white, in every mipmap: it shows its colour alone, however it is sampled.
+    bool isWhite = false;
   };
 
   /// A texture is dropped when it has not been wanted for so many frames.
@@ -63,6 +65,7 @@ class TextureCache {
     int levels = 0;
     float scale = 0;  ///< Of the largest mipmap; 0 before the first job is done.
     bool isOpaque = false;
+    bool isWhite = false;
     std::shared_ptr<RasterJob> job;
     long lastWantedFrame = 0;
     long lastShownFrame = 0;

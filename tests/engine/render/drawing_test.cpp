@@ -547,6 +547,95 @@ TEST_F(KeptPicture, AStripReachingFarBeyondTheViewIsOnWholePixels) {
   }
 }
 
+// The tiles of a strip that moves quickly are shown one texel to a pixel where they meet on whole pixels, one
+// texel after another across their seams; where their seams fall between pixels, they are filtered.
+TEST_F(KeptPicture, AQuickStripIsShownOneTexelToAPixelWhereItsTilesMeetOnWholePixels) {
+  constexpr float kPixel = 0.01f;
+  // Six tiles of 40 pixels, each a third of a pixel higher than its raster, as a drawing whose height is not
+  // a whole number of pixels is; the other strip's tiles are a third of a pixel wider as well.
+  const auto strip = Spawn(
+      "{at: [0.0033, 0.5], scale: [1, 1.0167], "
+      "Sprite: {sprite: square, tiled: true, size: [2.4, 0.2]}}");
+  const auto wider = Spawn(
+      "{at: [0.0033, -0.5], scale: [1.0083, 1.0167], "
+      "Sprite: {sprite: square, tiled: true, size: [2.4, 0.2]}}");
+  for (const auto& node : {strip, wider})
+    node->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(Halves(40), 1 / kPixel);
+  const auto mixed = [&](const Bitmap& picture, const Ref<Node>& node) {
+    return MixedPixels(picture, *camera, *node);
+  };
+  // Of the strip's row, the pixels left clear within it: under a camera put on whole pixels, its ends may be
+  // half a pixel from where the camera says.
+  const auto clear = [&](const Bitmap& picture) {
+    const int row = picture.height - 1 - static_cast<int>(camera->WorldToScreen(strip->Position()).y);
+    const float left = camera->WorldToScreen(strip->Position() - Vec2{1.2f, 0}).x;
+    const float right = camera->WorldToScreen(strip->Position() + Vec2{1.2f, 0}).x;
+    int count = 0;
+    for (int x = 0; x < picture.width; ++x)
+      count += x + 0.5f >= left + 1 && x + 0.5f < right - 1 && picture.At(x, row) == kBlack ? 1 : 0;
+    return count;
+  };
+  Settle();
+  const Bitmap still = Offscreen::CaptureAsWindow();
+  EXPECT_GT(mixed(still, strip), 0) << "at rest, off its texels";
+  EXPECT_GT(mixed(still, wider), 0) << "at rest, off its texels";
+  const Ref<Node> view = &camera->GetNode();
+  for (const auto& [what, nodes, pixels] :
+       {std::tuple<std::string_view, std::vector<Ref<Node>>, float>{"quick strips", {strip, wider}, 2.3f},
+        {"a quick camera", {view}, 2.6f}}) {
+    for (int frame = 0; frame < 4; ++frame) {
+      for (const Ref<Node>& node : nodes) node->SetX(node->Position().x + pixels * kPixel);
+      StepFrames();
+      const auto [drawn, kept, whole] = Offscreen::CaptureBothWays();
+      EXPECT_EQ(kept.pixels, whole.pixels) << what;
+      EXPECT_EQ(mixed(kept, strip), 0) << what << ", frame " << frame;
+      EXPECT_EQ(clear(kept), 0) << what << ", frame " << frame;
+      EXPECT_GT(mixed(kept, wider), 0) << what << ", seams between pixels, frame " << frame;
+    }
+  }
+}
+
+// A white picture in one opaque colour, sampled the nearest way while it moves quickly, is that colour to the
+// bit and comes out the same wherever a changed box cuts it: large, small, stretched to fractions of a pixel,
+// turned, and beside one in a colour that is not opaque, over noise.
+TEST_F(KeptPicture, AWhitePictureInOneColourIsThatColourWhereverABoxCutsIt) {
+  std::minstd_rand random(7);
+  Bitmap noise{90, 60, std::vector<Pixel>(90 * 60)};
+  for (Pixel& pixel : noise.pixels) {
+    const auto value = random();
+    pixel = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+             static_cast<std::uint8_t>(value >> 16), 255};
+  }
+  Spawn("{at: [0.013, -0.021], Sprite: {sprite: square}}")->GetComponent<SpriteRenderer>()->sprite =
+      Sprite::FromPixels(noise, 37.3f);
+  const auto large =
+      Spawn("{at: [-0.413, 0.137, -1], scale: [13.37, 7.71], Sprite: {sprite: square, color: '#c6ebfb'}}");
+  Spawn("{at: [0.933, -0.471, -1.1], scale: [1.3, 0.77], Sprite: {sprite: square, color: '#ff8020'}}");
+  Spawn("{at: [0.207, 0.503, -1.2], scale: [4.1, 2.3], Sprite: {sprite: square, color: '#2080ff80'}}");
+  const auto turned =
+      Spawn("{at: [-1.107, -0.509, -1.3], scale: [3.3, 2.1], Sprite: {sprite: square, color: '#40c040'}}");
+  turned->SetAngle(17);
+  const auto mover = Spawn("{at: [-1.9, -0.9, -2], Sprite: {sprite: disc, size: 0.05}}");
+  Settle();
+  ExpectWholePicture("at rest");
+  const auto middle = [&] {
+    const Bitmap picture = Offscreen::CaptureAsWindow();
+    const Vec2 at = camera->WorldToScreen(large->Position());
+    return picture.At(static_cast<int>(at.x), picture.height - 1 - static_cast<int>(at.y));
+  };
+  EXPECT_EQ(middle(), (Pixel{0xc6, 0xeb, 0xfb, 255}));
+  for (int step = 1; step <= 30; ++step) {
+    mover->SetLocalPosition({-1.9f + step * 0.121f, -0.9f + step * 0.057f});
+    // By 2.3 pixels a frame, and at rest every fourth frame.
+    if (step % 4 != 0) {
+      for (const auto& node : {large, turned}) node->SetX(node->Position().x + 0.023f);
+    }
+    StepFrames();
+    ExpectWholePicture("step " + std::to_string(step));
+  }
+  EXPECT_EQ(middle(), (Pixel{0xc6, 0xeb, 0xfb, 255}));
+}
+
 // A filtered picture comes out the same wherever a changed box cuts it, and whether what shares its draw call
 // is upright or turned: enlarged, about as large as its texels and made smaller, opaque and blended.
 TEST_F(KeptPicture, APictureIsTheSameWhereverABoxCutsItAndWhateverSharesItsCall) {
