@@ -14,6 +14,8 @@ constexpr int kPageSide = 1024;
 constexpr int kMaxPackedSide = 512;
 
 std::uint64_t lastSerial = 0;
+/// Counts what changes what the pages hold: a place taken or given back, a page made or freed.
+std::uint64_t changes = 0;
 
 /// Shelves come in few heights, so that rasters of about one height share them.
 int ShelfHeight(int height) {
@@ -24,7 +26,10 @@ int ShelfHeight(int height) {
 }  // namespace
 
 struct Atlas::Page {
-  Page(int width, int height) : width(width), height(height), texture(width, height) {}
+  Page(int width, int height) : width(width), height(height), texture(width, height) { ++changes; }
+  ~Page() { ++changes; }
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
   /// The texels that rasters take, on shelves as tall as the tallest that they can hold.
   int Used() const;
 
@@ -89,8 +94,13 @@ struct Atlas::Shelf {
 /// Holds a raster's place on its shelf, and gives it back.
 struct Atlas::Place {
   Place(std::shared_ptr<Shelf> shelf, int left, int width, int height)
-      : shelf(std::move(shelf)), left(left), width(width), height(height) {}
-  ~Place() { shelf->Give({left, width}); }
+      : shelf(std::move(shelf)), left(left), width(width), height(height) {
+    ++changes;
+  }
+  ~Place() {
+    shelf->Give({left, width});
+    ++changes;
+  }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
 
@@ -151,6 +161,8 @@ Raster Atlas::ReadHalved(const Region& region) const {
 }
 
 bool Atlas::CloseSparsestPage() {
+  // The same page would be chosen, and what is on it would find no more room than before.
+  if (changes == _unmovedAt) return false;
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> sparsest;
   int sparsestUsed = 0;
@@ -168,6 +180,7 @@ bool Atlas::CloseSparsestPage() {
   room -= sparsest->width * sparsest->height - sparsestUsed;
   if (room < 2 * sparsestUsed) return false;
   _closing = sparsest;
+  _closedAt = changes;
   return true;
 }
 
@@ -175,7 +188,10 @@ bool Atlas::IsClosing(const Region& region) const {
   return std::static_pointer_cast<const Place>(region.lease)->shelf->page == _closing.lock();
 }
 
-void Atlas::EndClosing() { _closing.reset(); }
+void Atlas::EndClosing() {
+  if (changes == _closedAt) _unmovedAt = changes;
+  _closing.reset();
+}
 
 std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const auto& from = *std::static_pointer_cast<const Place>(region.lease);
