@@ -161,8 +161,9 @@ Raster Atlas::ReadHalved(const Region& region) const {
 }
 
 bool Atlas::CloseSparsestPage() {
-  // The same page would be chosen, and what is on it would find no more room than before.
-  if (changes == _unmovedAt) return false;
+  // What the pages hold is all that the choice depends on: where it has not changed since no page was to be
+  // chosen, or since one was chosen and nothing was moved from it, the answer is the same.
+  if (changes == _quietAt) return false;
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> sparsest;
   int sparsestUsed = 0;
@@ -176,9 +177,11 @@ bool Atlas::CloseSparsestPage() {
       sparsestUsed = used;
     }
   }
-  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height) return false;
-  room -= sparsest->width * sparsest->height - sparsestUsed;
-  if (room < 2 * sparsestUsed) return false;
+  room -= sparsest ? sparsest->width * sparsest->height - sparsestUsed : 0;
+  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height || room < 2 * sparsestUsed) {
+    _quietAt = changes;
+    return false;
+  }
   _closing = sparsest;
   _closedAt = changes;
   return true;
@@ -189,7 +192,7 @@ bool Atlas::IsClosing(const Region& region) const {
 }
 
 void Atlas::EndClosing() {
-  if (changes == _closedAt) _unmovedAt = changes;
+  if (changes == _closedAt) _quietAt = changes;
   _closing.reset();
 }
 
