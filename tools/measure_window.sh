@@ -11,8 +11,8 @@
 #   LEVELS="Food_Meat Toys_Find" tools/measure_window.sh build/release/mall [SECONDS] [SIZE...]
 #
 # The sizes are 1280x720 and 2560x1440 unless given; PEERS names the peers to measure, "gcompris tuxpaint"
-# unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core
-# and the peak memory in MiB; the load average of the machine comes first and last.
+# unless given (PEERS=no leaves them out). Each line names what was measured, the seconds, the CPU % of one core,
+# the peak memory in MiB and the CPU % of its main thread; the load average of the machine comes first and last.
 #
 # With STARTS=N only the first picture is timed, at the first size: N starts of the game, of each build that
 # BUILDS names (other builds of it, to compare) and of Tux Paint (in PEERS), in turn, each on a new display; a
@@ -56,13 +56,16 @@ fail() {
 }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+# The main thread's: the fields after its name, which may hold spaces.
+main_ticks() { sed 's/.*) //' "/proc/$program/task/$program/stat" | awk '{ print $12 + $13 }'; }
 peak_mib() { awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$program/status"; }
 # The share of one core over `seconds`, while `$2...` runs (or for the time given, if nothing is to run).
 measure() {
   local name=$1
   shift
-  local before after start end
+  local before after main_before main_after start end
   before=$(ticks)
+  main_before=$(main_ticks)
   start=${EPOCHREALTIME//[.,]/}
   if (($#)); then
     "$@"
@@ -71,10 +74,12 @@ measure() {
   fi
   kill -0 "$program" 2>/dev/null || fail "$name: the program ended"
   after=$(ticks)
+  main_after=$(main_ticks)
   end=${EPOCHREALTIME//[.,]/}
   awk -v name="$name" -v ticks=$((after - before)) -v micro=$((end - start)) -v hz="$ticks_per_second" \
-    -v peak="$(peak_mib)" 'BEGIN { printf "%-40s seconds=%.1f cpu_percent=%.1f peak_mib=%s\n", name, micro / 1e6,
-      100 * ticks / hz / (micro / 1e6), peak }'
+    -v peak="$(peak_mib)" -v main=$((main_after - main_before)) 'BEGIN {
+      printf "%-40s seconds=%.1f cpu_percent=%.1f peak_mib=%s main_thread_percent=%.1f\n", name, micro / 1e6,
+        100 * ticks / hz / (micro / 1e6), peak, 100 * main / hz / (micro / 1e6) }'
 }
 
 start_display() {

@@ -14,6 +14,8 @@ constexpr int kPageSide = 1024;
 constexpr int kMaxPackedSide = 512;
 
 std::uint64_t lastSerial = 0;
+/// Counts what changes what the pages hold: a place taken or given back, a page made or freed.
+std::uint64_t changes = 0;
 
 /// Shelves come in few heights, so that rasters of about one height share them.
 int ShelfHeight(int height) {
@@ -24,7 +26,10 @@ int ShelfHeight(int height) {
 }  // namespace
 
 struct Atlas::Page {
-  Page(int width, int height) : width(width), height(height), texture(width, height) {}
+  Page(int width, int height) : width(width), height(height), texture(width, height) { ++changes; }
+  ~Page() { ++changes; }
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
   /// The texels that rasters take, on shelves as tall as the tallest that they can hold.
   int Used() const;
 
@@ -89,8 +94,13 @@ struct Atlas::Shelf {
 /// Holds a raster's place on its shelf, and gives it back.
 struct Atlas::Place {
   Place(std::shared_ptr<Shelf> shelf, int left, int width, int height)
-      : shelf(std::move(shelf)), left(left), width(width), height(height) {}
-  ~Place() { shelf->Give({left, width}); }
+      : shelf(std::move(shelf)), left(left), width(width), height(height) {
+    ++changes;
+  }
+  ~Place() {
+    shelf->Give({left, width});
+    ++changes;
+  }
   Place(const Place&) = delete;
   Place& operator=(const Place&) = delete;
 
@@ -151,6 +161,9 @@ Raster Atlas::ReadHalved(const Region& region) const {
 }
 
 bool Atlas::CloseSparsestPage() {
+  // What the pages hold is all that the choice depends on: where it has not changed since no page was to be
+  // chosen, or since one was chosen and nothing was moved from it, the answer is the same.
+  if (changes == _quietAt) return false;
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
   std::shared_ptr<Page> sparsest;
   int sparsestUsed = 0;
@@ -164,10 +177,13 @@ bool Atlas::CloseSparsestPage() {
       sparsestUsed = used;
     }
   }
-  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height) return false;
-  room -= sparsest->width * sparsest->height - sparsestUsed;
-  if (room < 2 * sparsestUsed) return false;
+  room -= sparsest ? sparsest->width * sparsest->height - sparsestUsed : 0;
+  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height || room < 2 * sparsestUsed) {
+    _quietAt = changes;
+    return false;
+  }
   _closing = sparsest;
+  _closedAt = changes;
   return true;
 }
 
@@ -175,7 +191,10 @@ bool Atlas::IsClosing(const Region& region) const {
   return std::static_pointer_cast<const Place>(region.lease)->shelf->page == _closing.lock();
 }
 
-void Atlas::EndClosing() { _closing.reset(); }
+void Atlas::EndClosing() {
+  if (changes == _closedAt) _quietAt = changes;
+  _closing.reset();
+}
 
 std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const auto& from = *std::static_pointer_cast<const Place>(region.lease);

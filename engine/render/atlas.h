@@ -40,7 +40,8 @@ class Atlas {
   Raster ReadHalved(const Region& region) const;
   /// Chooses the page that is least full, if less than half of it is used and the others have room for that
   /// twice over, to be emptied into the others: nothing new goes there until `EndClosing`. Returns whether
-  /// there is one.
+  /// there is one. Where nothing on the pages has changed since it found none, or since the page that it
+  /// chose was opened again with nothing moved from it, it looks no further.
   bool CloseSparsestPage();
   /// Whether the region is on the page that is closing.
   bool IsClosing(const Region& region) const;
@@ -59,4 +60,8 @@ class Atlas {
 
   std::vector<std::weak_ptr<Page>> _pages;
   std::weak_ptr<Page> _closing;
+  /// The count of changes to what the pages hold when the page closing was chosen, and when the answer was
+  /// last known to stay as it was.
+  std::uint64_t _closedAt = 0;
+  std::uint64_t _quietAt = ~std::uint64_t{0};
 };

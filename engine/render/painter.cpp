@@ -149,7 +149,7 @@ Painter::Frame Painter::Paint(bool whole) {
     _under.reset();
     _underDamage = {};
     for (const Sheet* sheet : _sheets) {
-      for (const auto& [id, sprite] : sheet->Sprites()) _textures.Keep(sprite.Art());
+      for (const ArtworkPtr& art : sheet->Arts()) _textures.Keep(art);
     }
     _textures.DropUnwanted();
     Sheet::LetGoBut(_sheets);
@@ -348,7 +348,7 @@ void Painter::Survey() {
       if (kind & kRenderer) {
         const auto* renderer = static_cast<const Renderer*>(component.get());
         if (const Sprite* sample = renderer->sampleSprite(); sample && *sample)
-          _sheets.push_back(sample->Art()->Home());
+          _sheets.push_back(sample->Home());
         if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
         if (const float depth = renderer->depth(); !std::isnan(depth))
           _visible.push_back({depth, renderer, above.holds});
@@ -401,9 +401,7 @@ DrawList::Clipping Painter::ClippingOf(const Renderer& renderer, int holds) cons
 
 /// What a level shows later, from lists, clips and templates, is on the sheets of what it holds now.
 void Painter::Prefetch() {
-  for (const Sheet* sheet : _sheets) {
-    for (const auto& [id, sprite] : sheet->Sprites()) _textures.Prefetch(sprite.Art());
-  }
+  for (const Sheet* sheet : _sheets) _textures.Prefetch(sheet->Arts());
 }
 
 Affine Painter::PixelsOf(const Camera& camera) {

@@ -166,6 +166,8 @@ Sheet::Sheet(std::string file, std::string_view text)
         std::make_shared<Drawing>(*this, element, group.line, GivenBox(outline, group), usualScale);
     _sprites.emplace(id, Sprite(drawing, id, kArtPixelsPerUnit, GivenBorder(outline, group)));
   }
+  _arts.reserve(_sprites.size());
+  for (const auto& [id, sprite] : _sprites) _arts.push_back(sprite.Art());
 }
 
 std::shared_ptr<const SvgOutline> Sheet::Outline() const {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -33,6 +34,8 @@ class Sheet {
   /// Throws if there is no such sprite.
   const Sprite& Get(std::string_view id) const;
   const SpritesById& Sprites() const { return _sprites; }
+  /// The artworks of its sprites, in the order of their ids.
+  std::span<const std::shared_ptr<const Artwork>> Arts() const { return _arts; }
 
   /// The file taken apart, parsed again from the content folder if it was let go. Any thread may ask.
   std::shared_ptr<const SvgOutline> Outline() const;
@@ -47,4 +50,5 @@ class Sheet {
   mutable std::mutex _outlineMutex;
   mutable std::shared_ptr<const SvgOutline> _outline;
   SpritesById _sprites;
+  std::vector<std::shared_ptr<const Artwork>> _arts;
 };

@@ -61,11 +61,15 @@ struct Sprite::Data {
   SpriteBorder border;         ///< In pixels.
   std::optional<Rect> source;  ///< All of the artwork if none.
   Vec2 origin;                 ///< The pivot, in the artwork.
+  /// The artwork's, which a new one of pixels does not change: only a sheet's drawings have one.
+  const Sheet* home = nullptr;
 };
 
-Sprite::Sprite(ArtworkPtr art, std::string name, float pixelsPerUnit, SpriteBorder border)
-    : _data(std::make_shared<Data>(std::make_shared<ArtworkPtr>(std::move(art)), std::move(name),
-                                   pixelsPerUnit, border)) {}
+Sprite::Sprite(ArtworkPtr art, std::string name, float pixelsPerUnit, SpriteBorder border) {
+  const Sheet* home = art ? art->Home() : nullptr;
+  _data = std::make_shared<Data>(std::make_shared<ArtworkPtr>(std::move(art)), std::move(name), pixelsPerUnit,
+                                 border, std::nullopt, Vec2{}, home);
+}
 
 Sprite Sprite::Load(std::string_view name) {
   static const Sheet shapes("the list of plain shapes", kShapes);
@@ -89,7 +93,7 @@ Sprite Sprite::FromPixels(const Bitmap& bitmap, float pixelsPerUnit) {
 
 Sprite Sprite::Cut(const SpriteCut& cut) const {
   if (!_data) return {};
-  Data data{_data->art, _data->name, cut.pixelsPerUnit, cut.border, _data->source, {}};
+  Data data{_data->art, _data->name, cut.pixelsPerUnit, cut.border, _data->source, {}, _data->home};
   Rect source = Source();
   if (cut.pixels) {
     source = {source.x + cut.pixels->x, source.y + cut.pixels->y, cut.pixels->width, cut.pixels->height};
@@ -138,6 +142,8 @@ SpriteBorder Sprite::Border() const {
 Vec2 Sprite::PixelSize() const { return Source().Size(); }
 
 float Sprite::PixelsPerUnit() const { return _data ? _data->pixelsPerUnit : 0; }
+
+const Sheet* Sprite::Home() const { return _data ? _data->home : nullptr; }
 
 const ArtworkPtr& Sprite::Art() const {
   static const ArtworkPtr none;

@@ -9,6 +9,7 @@
 
 class Artwork;
 struct Bitmap;
+class Sheet;
 struct ContentValue;
 
 /// The rim of a nine-sliced sprite that keeps its thickness when the middle stretches.
@@ -63,6 +64,8 @@ class Sprite {
   const std::shared_ptr<const Artwork>& Art() const;
   Rect Source() const;
   Rect SourceWithMargin() const;
+  /// The sheet that its artwork is part of, if any.
+  const Sheet* Home() const;
 
  private:
   friend class Sheet;

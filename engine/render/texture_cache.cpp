@@ -12,9 +12,6 @@ namespace {
 constexpr int kUploadedTexelsPerFrame = 1 << 20;
 /// How often a frame that waits for a raster looks for others that are done.
 constexpr std::chrono::microseconds kWaitingPoll(200);
-/// What may show later is made ahead at this share of its usual scale, so that a level's hidden things take a
-/// quarter of the memory; when one shows, it is blurred for the frames until its sharp texture is done.
-constexpr float kAheadScale = 0.5f;
 /// What has not shown for a while goes back to about that scale, keeping the smaller of its mipmaps.
 constexpr float kRoundingSlack = 0.99f;
 /// A wobble does not deserve a new raster.
@@ -42,16 +39,30 @@ int MipmapLevels(const Artwork& art, const Raster& raster) {
 void TextureCache::BeginFrame(float screenScale) {
   ++_frame;
   _screenScale = screenScale;
-  std::erase_if(_entries, [this](const auto& item) {
-    const auto& [art, entry] = item;
-    return art.use_count() == 1 || _frame - entry.lastWantedFrame > _keptFrames;
-  });
-  for (auto& [art, entry] : _entries) {
-    if (_frame - entry.lastShownFrame > _keptFrames) ShrinkToAhead(*art, entry);
+  _aheadNext = 0;
+  // What is no longer wanted goes first, then what has not shown for a while goes back to the size made
+  // ahead, in the order of the entries.
+  _shrinking.clear();
+  bool isErased = false;
+  for (auto item = _entries.begin(); item != _entries.end();) {
+    auto& [art, entry] = *item;
+    if (art.use_count() == 1 || _frame - entry.lastWantedFrame > _keptFrames) {
+      if (entry.job) --_jobs;
+      item = _entries.erase(item);
+      isErased = true;
+      continue;
+    }
+    if (_frame - entry.lastShownFrame > _keptFrames && !entry.job && entry.isScalable) {
+      _shrinking.push_back(&entry);
+    }
+    ++item;
   }
+  if (isErased) _ahead.clear();
+  for (Entry* entry : _shrinking) ShrinkToAhead(*entry);
   // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
   // frame.
   CloseSparsePages(1);
+  if (_jobs == 0) return;
   // What shows comes first.
   int uploaded = 0;
   for (const bool shown : {true, false}) {
@@ -64,12 +75,32 @@ void TextureCache::BeginFrame(float screenScale) {
   }
 }
 
-bool TextureCache::IsRasterising() const {
-  return std::ranges::any_of(_entries, [](const auto& item) { return item.second.job != nullptr; });
-}
+bool TextureCache::IsRasterising() const { return _jobs > 0; }
 
 void TextureCache::Prefetch(const ArtworkPtr& art) {
   Order(art, kAheadScale * _screenScale * art->UsualScale(), false);
+}
+
+void TextureCache::Prefetch(std::span<const ArtworkPtr> arts) {
+  for (const ArtworkPtr& art : arts) {
+    if (_aheadNext < _ahead.size() && _ahead[_aheadNext].art == art.get()) {
+      // Its entry has not gone since it was asked for there, or the list would have been emptied.
+      Entry& entry = *_ahead[_aheadNext].entry;
+      entry.lastWantedFrame = _frame;
+      const float scale = AheadScale(entry);
+      if (entry.job || entry.scale == 0 || (entry.isScalable && scale > entry.scale)) {
+        Order(art, entry, scale, false);
+      }
+    } else {
+      const Ahead ahead{art.get(), &Order(art, kAheadScale * _screenScale * art->UsualScale(), false)};
+      if (_aheadNext < _ahead.size()) {
+        _ahead[_aheadNext] = ahead;
+      } else {
+        _ahead.push_back(ahead);
+      }
+    }
+    ++_aheadNext;
+  }
 }
 
 void TextureCache::Request(const ArtworkPtr& art, float scale) {
@@ -81,7 +112,17 @@ void TextureCache::Keep(const ArtworkPtr& art) {
 }
 
 void TextureCache::DropUnwanted() {
-  std::erase_if(_entries, [this](const auto& item) { return item.second.lastWantedFrame != _frame; });
+  bool isErased = false;
+  for (auto item = _entries.begin(); item != _entries.end();) {
+    if (item->second.lastWantedFrame == _frame) {
+      ++item;
+      continue;
+    }
+    if (item->second.job) --_jobs;
+    item = _entries.erase(item);
+    isErased = true;
+  }
+  if (isErased) _ahead.clear();
   // The few textures that stay would otherwise hold the pages of the scene that was left while the new one's
   // are made, and be gathered a page a frame only after that.
   CloseSparsePages(std::numeric_limits<int>::max());
@@ -163,25 +204,40 @@ bool TextureCache::HasTexture(const ArtworkPtr& art) const {
 }
 
 TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
-  Entry& entry = _entries[art];
+  const auto [item, isNew] = _entries.try_emplace(art);
+  Entry& entry = item->second;
+  if (isNew) {
+    entry.isScalable = art->IsScalable();
+    entry.usualScale = art->UsualScale();
+  }
+  Order(art, entry, scale, isUrgent);
+  return entry;
+}
+
+void TextureCache::Order(const ArtworkPtr& art, Entry& entry, float scale, bool isUrgent) {
   entry.lastWantedFrame = _frame;
   // A raster that is done is not thrown away for a better one: it shows until that is done.
   if (entry.job && entry.job->IsDone()) Upload(*art, entry);
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
-  if (ordered == 0 || (art->IsScalable() && scale > ordered)) {
-    entry.job = EarlyRasters::Take(art, scale);
-    if (!entry.job) entry.job = std::make_shared<RasterJob>(art, scale);
+  if (ordered == 0 || (entry.isScalable && scale > ordered)) {
+    auto job = EarlyRasters::Take(art, scale);
+    if (!job) job = std::make_shared<RasterJob>(art, scale);
+    SetJob(entry, std::move(job));
     _workers.Add(entry.job, isUrgent);
   } else if (isUrgent && entry.scale == 0) {
     _workers.Add(entry.job, true);
   }
-  return entry;
 }
 
-void TextureCache::ShrinkToAhead(const Artwork& art, Entry& entry) {
-  if (entry.job || !art.IsScalable()) return;
+void TextureCache::SetJob(Entry& entry, std::shared_ptr<RasterJob> job) {
+  if (!entry.job) ++_jobs;
+  entry.job = std::move(job);
+}
+
+void TextureCache::ShrinkToAhead(Entry& entry) {
+  if (entry.job || !entry.isScalable) return;
   // Each mipmap is half the one before.
-  const float ahead = kAheadScale * _screenScale * art.UsualScale();
+  const float ahead = AheadScale(entry);
   int dropped = 0;
   float scale = entry.scale;
   while (entry.levels - dropped > 1 && scale / 2 >= ahead * kRoundingSlack) {
@@ -218,6 +274,7 @@ float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
 
 int TextureCache::Upload(const Artwork& art, Entry& entry) {
   const auto job = std::move(entry.job);
+  --_jobs;
   entry.scale = job->Scale();
   // A page that the smaller raster leaves empty takes the larger one, if it finds no room elsewhere, rather
   // than a new page being made: the rasteriser would hold the page that was let go of until the next draw,

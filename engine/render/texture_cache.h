@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TextureCache {
   void BeginFrame(float screenScale);
   /// Has it ready for a later frame.
   void Prefetch(const ArtworkPtr& art);
+  /// Has them ready for a later frame, in turn. A frame that asks for the same as the frame before, in the
+  /// same order, finds them without a lookup.
+  void Prefetch(std::span<const ArtworkPtr> arts);
   /// Announces that this frame shows it. Announce all before getting any: they are rasterised side by side.
   void Request(const ArtworkPtr& art, float scale);
   /// The mipmap that suits `scale`; none if the artwork has no texture yet and `patience` does not wait.
@@ -69,14 +73,25 @@ class TextureCache {
     std::shared_ptr<RasterJob> job;
     long lastWantedFrame = 0;
     long lastShownFrame = 0;
+    /// The artwork's, which never change.
+    bool isScalable = true;
+    float usualScale = 1;
+  };
+  /// What was made ahead in this frame and the frames before, in the order asked.
+  struct Ahead {
+    const Artwork* art;
+    Entry* entry;
   };
 
   Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
+  void Order(const ArtworkPtr& art, Entry& entry, float scale, bool isUrgent);
+  float AheadScale(const Entry& entry) const { return kAheadScale * _screenScale * entry.usualScale; }
+  void SetJob(Entry& entry, std::shared_ptr<RasterJob> job);
   float RasterScaleFor(const Artwork& art, float scale) const;
   /// Empties into the others, one after another, at most so many of the pages that textures have mostly left.
   void CloseSparsePages(int most);
   /// Frees the mipmaps larger than what is made ahead.
-  void ShrinkToAhead(const Artwork& art, Entry& entry);
+  void ShrinkToAhead(Entry& entry);
   /// Makes the mipmaps that it lacks, up to so many.
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
@@ -85,9 +100,21 @@ class TextureCache {
   /// they are not all held at once beside their textures.
   void UploadWhileWaiting(const Entry& awaited);
 
+  /// What may show later is made ahead at this share of its usual scale, so that a level's hidden things
+  /// take a quarter of the memory; when one shows, it is blurred for the frames until its sharp texture is
+  /// done.
+  static constexpr float kAheadScale = 0.5f;
+
   int _keptFrames;
   Atlas _atlas;
   std::unordered_map<ArtworkPtr, Entry> _entries;
+  /// How many entries have a job.
+  int _jobs = 0;
+  /// Emptied when an entry goes, whose place another may take.
+  std::vector<Ahead> _ahead;
+  std::size_t _aheadNext = 0;
+  /// Those that have not shown for a while, to go back to the size made ahead.
+  std::vector<Entry*> _shrinking;
   float _screenScale = 0;
   long _frame = 0;
   int _waits = 0;

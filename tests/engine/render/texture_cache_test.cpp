@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <span>
 #include <thread>
@@ -176,6 +178,56 @@ TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
   EXPECT_FLOAT_EQ(cache.Get(art, 1, TextureCache::Patience::None).region->uv.width, sharp / 2);
 }
 
+TEST_F(Textures, WhatIsMadeAheadInTurnIsKeptWhileAskedForAndWhatComesWhereOneThatWentLayIsMadeToo) {
+  // Artworks made in one place in memory, one after another.
+  alignas(Counted) std::array<std::byte, sizeof(Counted)> place;
+  const auto madeThere = [&] {
+    return std::shared_ptr<Counted>(new (place.data()) Counted, [](Counted* made) { made->~Counted(); });
+  };
+  std::shared_ptr<Counted> other = madeThere();
+  std::vector<ArtworkPtr> ahead = {art, other};
+  const auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      cache.BeginFrame(1);
+      cache.Prefetch(ahead);
+    }
+  };
+  const auto madeSoon = [&](const ArtworkPtr& made) {
+    for (int i = 0; i < 2000 && !cache.HasTexture(made); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      frames(1);
+    }
+    return cache.HasTexture(made);
+  };
+  frames(1);
+  ASSERT_TRUE(madeSoon(art));
+  ASSERT_TRUE(madeSoon(other));
+  frames(2 * kKeptFrames);
+  EXPECT_TRUE(cache.HasTexture(art));
+  EXPECT_TRUE(cache.HasTexture(other));
+  EXPECT_EQ(art->rasters, 1);
+  EXPECT_EQ(other->rasters, 1);
+
+  // Let go of, it goes, and another takes its place in memory and in turn.
+  ahead = {art};
+  other.reset();
+  frames(1);
+  EXPECT_EQ(cache.Count(), 1);
+  const auto next = madeThere();
+  ahead = {art, next};
+  EXPECT_TRUE(madeSoon(next));
+  EXPECT_EQ(next->rasters, 1);
+  // What is no longer asked for goes once it has been kept so long.
+  ahead = {next};
+  frames(kKeptFrames + 1);
+  EXPECT_FALSE(cache.HasTexture(art));
+  EXPECT_TRUE(cache.HasTexture(next));
+  EXPECT_EQ(art->rasters, 1);
+  ahead.clear();
+  frames(kKeptFrames + 1);
+  EXPECT_EQ(cache.Count(), 0);
+}
+
 TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
   Offscreen::Draw();
   Atlas atlas;
@@ -269,6 +321,31 @@ TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
   regions[0] = moved;
   EXPECT_FALSE(glIsTexture(first));
   EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
+}
+
+TEST(Atlas, APageWhoseRastersFindNoRoomIsNotChosenAgainUntilWhatThePagesHoldChanges) {
+  Offscreen::Draw();
+  Atlas atlas;
+  // Shelves of one height, two rasters to each, cover a page, with room at their ends too narrow for more.
+  std::vector<std::optional<Atlas::Region>> wide;
+  for (int i = 0; i < 16; ++i) wide.emplace_back(atlas.Add(Raster(480, 100)));
+  std::optional<Atlas::Region> alone = atlas.Add(Raster(100, 100));
+  const unsigned page = alone->texture;
+  ASSERT_NE(page, wide[0]->texture);
+  const auto empty = [&] {
+    if (!atlas.CloseSparsestPage()) return false;
+    EXPECT_TRUE(atlas.IsClosing(*alone));
+    if (auto moved = atlas.Move(*alone)) alone = *std::move(moved);
+    atlas.EndClosing();
+    return true;
+  };
+  ASSERT_TRUE(empty());
+  EXPECT_EQ(alone->texture, page) << "it finds no room";
+  EXPECT_FALSE(atlas.CloseSparsestPage()) << "nothing has changed since";
+  wide[5].reset();
+  ASSERT_TRUE(empty()) << "a raster has left the full page";
+  EXPECT_EQ(alone->texture, wide[0]->texture);
+  EXPECT_FALSE(glIsTexture(page));
 }
 
 TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
