@@ -181,17 +181,7 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const auto& from = *std::static_pointer_cast<const Place>(region.lease);
   const auto shelf = ShelfFor(from.width, from.height, false);
   if (!shelf) return std::nullopt;
-  return Copy(region, shelf, shelf->Take(from.width));
-}
-
-Atlas::Region Atlas::MoveApart(const Region& region) {
-  const auto& from = *std::static_pointer_cast<const Place>(region.lease);
-  const auto shelf = std::make_shared<Shelf>(std::make_shared<Page>(from.width, from.height), 0, from.height);
-  return Copy(region, shelf, shelf->Take(from.width));
-}
-
-Atlas::Region Atlas::Copy(const Region& region, const std::shared_ptr<Shelf>& shelf, int left) const {
-  const auto& from = *std::static_pointer_cast<const Place>(region.lease);
+  const int left = shelf->Take(from.width);
   const Page& page = *shelf->page;
 
   GLint reading = 0;
@@ -215,15 +205,13 @@ Atlas::Region Atlas::Copy(const Region& region, const std::shared_ptr<Shelf>& sh
 
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
-  const Vec2 texels{static_cast<float>(page.width), static_cast<float>(page.height)};
-  return Region{page.texture.Name(),
-                {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v,
-                 static_cast<float>(from.width - 2 * Raster::kFrame) * u,
-                 static_cast<float>(from.height - 2 * Raster::kFrame) * v},
-                texels,
-                ++lastSerial,
-                std::make_shared<Place>(shelf, left, from.width, from.height),
-                region.ink};
+  return Region{
+      page.texture.Name(),
+      {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
+      region.texels,
+      ++lastSerial,
+      std::make_shared<Place>(shelf, left, from.width, from.height),
+      region.ink};
 }
 
 std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage) {

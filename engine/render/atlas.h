@@ -46,9 +46,6 @@ class Atlas {
   bool IsClosing(const Region& region) const;
   /// The same texels, with a new serial, on a page that is open; none where they have no room for it.
   std::optional<Region> Move(const Region& region);
-  /// The same texels, with a new serial, in a texture of their own size: for the last raster on a page that
-  /// is closing, which finds no room on the others.
-  Region MoveApart(const Region& region);
   /// Opens the page that was closing, with what could not be moved.
   void EndClosing();
 
@@ -59,8 +56,6 @@ class Atlas {
 
   /// None if that needs a new page and `mayOpenPage` is false.
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true);
-  /// Copies the region's texels to the left of the shelf, which has room for them.
-  Region Copy(const Region& region, const std::shared_ptr<Shelf>& shelf, int left) const;
 
   std::vector<std::weak_ptr<Page>> _pages;
   std::weak_ptr<Page> _closing;

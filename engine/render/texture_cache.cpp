@@ -90,7 +90,7 @@ void TextureCache::DropUnwanted() {
 void TextureCache::CloseSparsePages(int most) {
   for (int closed = 0; closed < most && _atlas.CloseSparsestPage(); ++closed) {
     int moved = 0;
-    std::vector<Atlas::Region*> stuck;
+    bool isEmptied = true;
     for (auto& [art, entry] : _entries) {
       for (Atlas::Region& mipmap : entry.mipmaps) {
         if (!_atlas.IsClosing(mipmap)) continue;
@@ -98,21 +98,14 @@ void TextureCache::CloseSparsePages(int most) {
           mipmap = *std::move(region);
           ++moved;
         } else {
-          stuck.push_back(&mipmap);
+          isEmptied = false;
         }
       }
-    }
-    // The page would be held for one raster, most often a tall one that finds no gap for its shelf on the
-    // others: a texture of its own size takes it, and is drawn in as many calls as the page was.
-    if (stuck.size() == 1) {
-      *stuck.front() = _atlas.MoveApart(*stuck.front());
-      stuck.clear();
-      ++moved;
     }
     _atlas.EndClosing();
     // A page that is still held by what was drawn before, or that keeps what found no room, would only be
     // chosen again.
-    if (moved == 0 || !stuck.empty()) return;
+    if (moved == 0 || !isEmptied) return;
   }
 }
 

@@ -314,12 +314,11 @@ TEST_F(Textures, ALargerRasterTakesThePageThatItsSmallerOneLeavesEmpty) {
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
 class Patterned : public Artwork {
  public:
-  explicit Patterned(std::uint32_t seed, float width = 480, float height = 480)
-      : _seed(seed), _width(width), _height(height) {}
-  Rect Box() const override { return {0, 0, _width, _height}; }
+  explicit Patterned(std::uint32_t seed) : _seed(seed) {}
+  Rect Box() const override { return {0, 0, 480, 480}; }
   bool WantsMipmaps() const override { return false; }
   Raster Rasterise(float scale) const override {
-    Raster raster(std::lround(_width * scale), std::lround(_height * scale));
+    Raster raster(std::lround(480 * scale), std::lround(480 * scale));
     for (int y = 0; y < raster.Height(); ++y) {
       for (int x = 0; x < raster.Width(); ++x)
         raster.Row(y)[x] = 0xff000000 | (_seed * 0x10101 + x * 0x203 + y * 0x30507);
@@ -330,7 +329,6 @@ class Patterned : public Artwork {
 
  private:
   std::uint32_t _seed;
-  float _width, _height;
 };
 
 /// Texels that differ from one to the next, on odd sides, so that halving meets the frame.
@@ -444,40 +442,6 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOw
     EXPECT_EQ(region.texture, page) << i;
     EXPECT_EQ(Texels(region, 480, 480), texels[i]) << i;
   }
-}
-
-TEST_F(Textures, APageLeftWithOneRasterThatFindsNoRoomElsewhereGivesItATextureOfItsOwnAndGoes) {
-  using enum TextureCache::Patience;
-  // Three low pictures to a shelf fill a page with shelves; a tall one finds no gap for its shelf there.
-  std::vector<ArtworkPtr> low;
-  for (std::uint32_t i = 0; i < 24; ++i) low.push_back(std::make_shared<Patterned>(i, 300, 100));
-  const ArtworkPtr tall = std::make_shared<Patterned>(99, 300, 300);
-  cache.BeginFrame(1);
-  std::vector<unsigned> pages;
-  for (const ArtworkPtr& shown : low) {
-    cache.Request(shown, 1);
-    pages.push_back(cache.Get(shown, 1, UntilSharp).region->texture);
-  }
-  ASSERT_EQ(std::ranges::count(pages, pages.front()), 24);
-  cache.Request(tall, 1);
-  const unsigned tallPage = cache.Get(tall, 1, UntilSharp).region->texture;
-  ASSERT_NE(tallPage, pages.front());
-  const std::vector<std::uint32_t> texels = Texels(*cache.Get(tall, 1, None).region, 300, 300);
-
-  // One low picture stays on each shelf, and the tall one: its page is the least used, and the other has
-  // room for it but no shelf.
-  cache.BeginFrame(1);
-  for (std::size_t i = 0; i < low.size(); i += 3) cache.Keep(low[i]);
-  cache.Keep(tall);
-  cache.DropUnwanted();
-
-  const Atlas::Region& moved = *cache.Get(tall, 1, None).region;
-  EXPECT_FALSE(glIsTexture(tallPage));
-  EXPECT_NE(moved.texture, pages.front());
-  EXPECT_EQ(moved.texels, Vec2(302, 302)) << "its raster with the frame";
-  EXPECT_EQ(Texels(moved, 300, 300), texels);
-  for (std::size_t i = 0; i < low.size(); i += 3)
-    EXPECT_EQ(cache.Get(low[i], 1, None).region->texture, pages[i]);
 }
 
 }  // namespace
