@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <filesystem>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -23,20 +22,6 @@ constexpr long kMaxRedirects = 5;
 constexpr long kFirstRedirectStatus = 300;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kIdleWaitMs = 60'000;
-
-/// Whether the system's authorities, which curl reads by default both from one file and from a folder of them
-/// named by their hashes, are kept in that folder as well as in the file: that is so where the file is made
-/// in the folder from the same certificates, as the system's tool for them does.
-bool HasFolderOfAuthorities(CURL* easy) {
-  const char* folder = nullptr;
-  const char* file = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
-  curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
-  if (!folder || !file) return false;
-  std::error_code error;
-  return std::filesystem::is_directory(folder, error) &&
-         std::filesystem::equivalent(std::filesystem::path(file).parent_path(), folder, error);
-}
 
 /// An address in curl's reading.
 class Url {
@@ -95,11 +80,6 @@ class Exchange {
     if (!request.caFile.empty()) {
       Option(CURLOPT_CAINFO, request.caFile.c_str());
       Option(CURLOPT_CAPATH, nullptr);
-    } else if (HasFolderOfAuthorities(_easy.get())) {
-      // From the file, every connection would read all of the system's authorities (some 150, 0.8 MiB as the
-      // TLS library holds them) and keep them while it is open; from the folder, the TLS library reads the
-      // few that a server's chain names, as it verifies it. The same authorities are trusted.
-      Option(CURLOPT_CAINFO, nullptr);
     }
     SetHeaders(request);
     SetBody(request);
