@@ -29,10 +29,15 @@
 # each step); the peak of the whole walk comes last. A level that is
 # not reached is said so, and a new game walks on to the next. SHOTS names a folder for a picture of the screen
 # as each level is reached, before it is measured.
+#
+# CONFIG names a file of settings for the service layer (`mall --config`), as a parent who sets a server gives
+# it; without it the game has the shipped settings, which ask no server.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
 mall=$(readlink -f "$1")
+config_options=()
+[[ -z ${CONFIG:-} ]] || config_options=(--config "$(readlink -f "$CONFIG")")
 builds=("$mall")
 for build in ${BUILDS:-}; do builds+=("$(readlink -f "$build")"); done
 seconds=${2:-20}
@@ -198,7 +203,7 @@ start_game() {
   start_display "$size"
   start=${EPOCHREALTIME//[.,]/}
   # The mix goes to a sink that takes it as speakers do, and plays it nowhere: the display has none.
-  SDL_AUDIODRIVER=dummy "$mall" --size "$size" --data-dir data >game.log 2>&1 &
+  SDL_AUDIODRIVER=dummy "$mall" --size "$size" --data-dir data "${config_options[@]}" >game.log 2>&1 &
   program=$!
   if [[ -z $quiet ]]; then first_picture "Mall $size" "$start"; fi
   wait_for_window '^Mall$'

@@ -329,6 +329,11 @@ void Window::PrepareEnvironment() {
   // milliseconds before the window, spent in vain where that program is not installed. There it is told at
   // once that there is no bus.
   if (!HasSessionBus()) SetForThisProgram("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  // The network's and the video's modules bring a second TLS library with the libraries that they link, for
+  // protocols that the game never speaks (the network's speaks TLS through another, the video's decodes clips
+  // from memory). Left to itself it starts as it is loaded, 0.9 MiB of its pages and its settings for
+  // nothing; those that use it start it themselves.
+  SetForThisProgram("GNUTLS_NO_IMPLICIT_INIT", "1");
   // Read once, as the GL context is made, and so before the window can be made larger; a drawing card's
   // driver does not read it.
   if (const unsigned processors = std::thread::hardware_concurrency();
