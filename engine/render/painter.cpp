@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -156,6 +158,9 @@ Painter::Frame Painter::Paint(bool whole) {
     // The rasteriser would hold what the scene before last drew with until this frame draws, after the new
     // scene's textures are made. Not before the first frame, which has nothing to let go of.
     if (_frame > 1) _batcher.LetGoOfTextures();
+    // The heap keeps what the rasteriser's commands freed at its top (see the allocator's setup): given back
+    // now, before the new scene's rasters are made beside it.
+    malloc_trim(0);
   }
   FillBars();
   _mappingsBefore.swap(_mappings);

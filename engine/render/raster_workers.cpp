@@ -13,6 +13,11 @@ constexpr unsigned kMaxThreads = 6;
 constexpr int kMappedAllocationBytes = 256 << 10;
 /// Each thread's freed rasters would otherwise stay in an arena of its own.
 constexpr int kMaxMallocArenas = 2;
+/// So much free memory at the heap's top is kept rather than given back. The software rasteriser takes the
+/// commands of a frame from the heap and frees them when it has drawn them: a frame of a few hundred calls
+/// over many boxes takes megabytes, and with the heap's top given back after each frame, the next touches
+/// those pages anew (3,000 page faults a frame at 2560x1440).
+constexpr int kKeptHeapTopBytes = 8 << 20;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
@@ -29,6 +34,7 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 [[maybe_unused]] const bool kAllocatorTuned = [] {
   // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
   mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTopBytes);
   mallopt(M_ARENA_MAX, kMaxMallocArenas);
   return true;
 }();
