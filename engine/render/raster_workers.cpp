@@ -13,6 +13,12 @@ constexpr unsigned kMaxThreads = 6;
 constexpr int kMappedAllocationBytes = 256 << 10;
 /// Each thread's freed rasters would otherwise stay in an arena of its own.
 constexpr int kMaxMallocArenas = 2;
+/// What the heap keeps at its top when it is freed there, rather than giving it back to the system. The GL
+/// rasteriser takes a block of 64 KiB of the heap for each draw call of a frame (fifty calls are 3 MiB), and
+/// frees a frame's blocks within a later frame's calls: given back, they would be taken again and their pages
+/// faulted in anew, frame after frame, on the drawing thread, and the other threads' address translations
+/// flushed each time. Kept small: what lies free at the top counts in the process's memory.
+constexpr int kKeptHeapTopBytes = 4 << 20;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
@@ -30,6 +36,7 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
   // A fixed threshold also stops the allocator from raising it after each large raster that is freed.
   mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
   mallopt(M_ARENA_MAX, kMaxMallocArenas);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTopBytes);
   return true;
 }();
 
