@@ -156,11 +156,13 @@ Painter::Frame Painter::Paint(bool whole) {
     _textures.DropUnwanted();
     Sheet::LetGoBut(_sheets);
     // The rasteriser would hold what the scene before last drew with until this frame draws, after the new
-    // scene's textures are made. Not before the first frame, which has nothing to let go of.
-    if (_frame > 1) _batcher.LetGoOfTextures();
-    // The heap keeps what the rasteriser's commands freed at its top (see the allocator's setup): given back
-    // now, before the new scene's rasters are made beside it.
-    malloc_trim(0);
+    // scene's textures are made; and the heap keeps what the rasteriser's commands freed at its top (see the
+    // allocator's setup), given back now, before the new scene's rasters are made beside it. Not before the
+    // first frame, which has nothing to let go of.
+    if (_frame > 1) {
+      _batcher.LetGoOfTextures();
+      malloc_trim(0);
+    }
   }
   FillBars();
   _mappingsBefore.swap(_mappings);
