@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
+#include <ranges>
 #include <set>
 #include <string>
 #include <thread>
@@ -1055,6 +1057,31 @@ TEST_F(WindowFrames, ANewScenesFirstFrameMakesItsTexturesOnceTheSceneBeforeHasLe
   EXPECT_LT(PeakDuring([] { Offscreen::DrawAsWindow(); }), 12)
       << "the room's raster and texture, and no more";
   EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kGreen);
+}
+
+// The heap's top, kept for the draw calls of the frames that follow one another, goes back to the system as a
+// new scene begins, before its pictures are made.
+TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
+#if defined(MALL_SANITIZED_HEAP) || (defined(__has_feature) && __has_feature(thread_sanitizer))
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the system's";
+#else
+  Spawn("{Sprite: {sprite: square, size: 1}}");
+  Settle();
+  constexpr std::size_t kFree = 3 << 20;
+  std::vector<void*> blocks;
+  blocks.reserve(1024);
+  const std::size_t before = mallinfo2().arena;
+  while (mallinfo2().arena < before + kFree && blocks.size() < blocks.capacity())
+    blocks.push_back(std::malloc(64 << 10));
+  for (void* block : blocks | std::views::reverse) std::free(block);
+  const std::size_t held = mallinfo2().arena;
+  ASSERT_GE(held, before + kFree) << "the heap keeps what lies free at its top";
+  camera->GetNode().Destroy();
+  camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
+  StepFrames();
+  Offscreen::DrawAsWindow();
+  EXPECT_LT(mallinfo2().arena + kFree / 2, held);
+#endif
 }
 
 /// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
