@@ -6,12 +6,6 @@
 
 #include "tests/support/heap.h"
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define MALL_SANITIZED_HEAP
-#endif
-#endif
-
 namespace {
 
 constexpr std::size_t kPage = 4096;
@@ -40,7 +34,7 @@ void DrawAFrame(std::size_t blocks) {
 // A frame of a few hundred calls over many boxes takes megabytes of commands: the next frame finds the pages
 // that it freed still there, and does not touch them anew.
 TEST(Allocator, KeepsWhatAFrameFreed) {
-#ifdef MALL_SANITIZED_HEAP
+#ifndef MALL_SYSTEM_HEAP
   GTEST_SKIP() << "the sanitizer's allocator stands in for the system's";
 #endif
   constexpr std::size_t kBlocks = 96;  // 6 MiB

@@ -1062,7 +1062,7 @@ TEST_F(WindowFrames, ANewScenesFirstFrameMakesItsTexturesOnceTheSceneBeforeHasLe
 // The heap's top, kept for the draw calls of the frames that follow one another, goes back to the system as a
 // new scene begins, before its pictures are made.
 TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
-#if defined(MALL_SANITIZED_HEAP) || (defined(__has_feature) && __has_feature(thread_sanitizer))
+#ifndef MALL_SYSTEM_HEAP
   GTEST_SKIP() << "the sanitizer's allocator stands in for the system's";
 #else
   Spawn("{Sprite: {sprite: square, size: 1}}");
