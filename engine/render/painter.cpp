@@ -187,8 +187,12 @@ Painter::Frame Painter::Paint(bool whole) {
   frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   // Not in the very first frame: rasters of what it does not show would only take the processors from the
-  // rasteriser as it draws the first picture, which the window waits for.
-  if (_mode == Mode::RealTime && _frame > 2) Prefetch();
+  // rasteriser as it draws the first picture, which the window waits for; nor the programs that it does not
+  // use.
+  if (_frame > 2) {
+    if (_mode == Mode::RealTime) Prefetch();
+    _batcher.MakeUsualEffects();
+  }
   return frame;
 }
 
