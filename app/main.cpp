@@ -13,6 +13,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/painter.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) try {
   if (!fullscreen) {
     Screen::Open(width, height);
     screenScale = Painter::ScreenScale();
+    EarlyRasters::StartThreads();
   }
   auto title = std::async(std::launch::async, [screenScale] {
     Node& scene = *Templates::Load(kTitleScene);

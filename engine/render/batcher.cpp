@@ -648,14 +648,25 @@ Batcher::Batcher(TextureCache& textures)
   describe(1, 2, offsetof(Vertex, uv));
   describe(2, 4, offsetof(Vertex, color));
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // The programs of the effects that most levels show, a rounded panel and a mask, are compiled now, after
-  // which the compiler may let go of what it keeps from one compile for the next: some megabytes on a
-  // software rasteriser, and a few milliseconds to make again. Each program that the software rasteriser has
-  // compiled holds about a megabyte for as long as it lives: a greyed picture, which is rare, and a mix of
-  // effects, rarer still, are compiled when a frame first wants one.
-  for (const int features : {kShaped, kMasked}) _effects.at(features) = MakeEffects(features);
+  // After each compile the compiler may let go of what it keeps from one compile for the next: some
+  // megabytes on a software rasteriser, and a few milliseconds to make again.
   glReleaseShaderCompiler();
   TurnOver(false);
+}
+
+void Batcher::MakeUsualEffects() {
+  // Compiled together, before a level is likely to show them, so that the compiler lets go once. Each
+  // program that the software rasteriser has compiled holds about a megabyte for as long as it lives: a
+  // greyed picture, which is rare, and a mix of effects, rarer still, are compiled when a frame first wants
+  // one.
+  bool isCompiled = false;
+  for (const int features : {kShaped, kMasked}) {
+    std::unique_ptr<GlProgram>& program = _effects.at(features);
+    if (program) continue;
+    program = MakeEffects(features);
+    isCompiled = true;
+  }
+  if (isCompiled) glReleaseShaderCompiler();
 }
 
 std::unique_ptr<GlProgram> Batcher::MakeEffects(int features) const {

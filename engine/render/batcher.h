@@ -48,6 +48,9 @@ class Batcher {
   int Calls() const { return static_cast<int>(_batches.size()); }
   /// The programs compiled so far.
   int Programs() const;
+  /// Compiles the programs of the effects that most levels show, a rounded panel and a mask, if no frame has
+  /// yet: after the first picture, which seldom shows either and waits for what is compiled before it.
+  void MakeUsualEffects();
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }

@@ -186,7 +186,13 @@ Painter::Frame Painter::Paint(bool whole) {
   if (_apart > 0) CopyUnder(*_under, _changed);
   frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
-  if (_mode == Mode::RealTime) Prefetch();
+  // Not in the very first frame: rasters of what it does not show would only take the processors from the
+  // rasteriser as it draws the first picture, which the window waits for; nor the programs that it does not
+  // use.
+  if (_frame > 2) {
+    if (_mode == Mode::RealTime) Prefetch();
+    _batcher.MakeUsualEffects();
+  }
   return frame;
 }
 

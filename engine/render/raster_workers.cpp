@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace {
@@ -42,6 +44,21 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 /// How many raster workers to start: one core is left to the game.
 unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1; }
 
+/// The jobs that the early threads run, in order, handed to them once.
+struct EarlyQueue {
+  std::mutex mutex;
+  std::condition_variable_any handed;
+  bool isHanded = false;
+  std::vector<std::weak_ptr<RasterJob>> jobs;
+  std::atomic<std::size_t> next = 0;
+
+  void Run() {
+    for (std::size_t index = next++; index < jobs.size(); index = next++) {
+      if (const auto job = jobs[index].lock()) job->Run();
+    }
+  }
+};
+
 struct Early {
   struct Job {
     std::weak_ptr<const Artwork> art;
@@ -49,9 +66,25 @@ struct Early {
   };
   std::mutex mutex;
   std::vector<Job> jobs;
+  /// That of the threads started ahead, until it is handed to them.
+  std::shared_ptr<EarlyQueue> waiting;
   /// Last, so that they end before the jobs go.
   std::vector<std::jthread> threads;
 };
+
+std::vector<std::jthread> StartEarlyThreads(const std::shared_ptr<EarlyQueue>& queue) {
+  std::vector<std::jthread> threads;
+  for (unsigned thread = 0; thread < WorkerCount(); ++thread) {
+    threads.emplace_back([queue](std::stop_token stop) {
+      {
+        std::unique_lock lock(queue->mutex);
+        if (!queue->handed.wait(lock, stop, [&] { return queue->isHanded; })) return;
+      }
+      queue->Run();
+    });
+  }
+  return threads;
+}
 
 Early& TheEarly() {
   static Early early;
@@ -88,24 +121,41 @@ RasterWorkers::RasterWorkers() : Workers(WorkerCount(), [](RasterJob& job) { job
 
 namespace EarlyRasters {
 
+void StartThreads() {
+  auto queue = std::make_shared<EarlyQueue>();
+  auto threads = StartEarlyThreads(queue);
+  Early& early = TheEarly();
+  std::vector<std::jthread> before;
+  {
+    const std::scoped_lock lock(early.mutex);
+    before = std::exchange(early.threads, std::move(threads));
+    early.waiting = std::move(queue);
+  }
+}
+
 void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters) {
   Early& early = TheEarly();
-  // A job that no cache took once the early ones are let go is not run.
-  std::vector<std::weak_ptr<RasterJob>> jobs;
-  const std::scoped_lock lock(early.mutex);
-  for (auto& [art, scale] : rasters) {
-    auto job = std::make_shared<RasterJob>(art, scale);
-    jobs.push_back(job);
-    early.jobs.push_back({art, std::move(job)});
-  }
-  early.threads.clear();
-  auto next = std::make_shared<std::atomic<std::size_t>>(0);
-  const auto run = [jobs = std::move(jobs), next] {
-    for (std::size_t index = (*next)++; index < jobs.size(); index = (*next)++) {
-      if (const auto job = jobs[index].lock()) job->Run();
+  std::shared_ptr<EarlyQueue> queue;
+  std::vector<std::jthread> before;
+  {
+    const std::scoped_lock lock(early.mutex);
+    queue = std::exchange(early.waiting, nullptr);
+    if (!queue) {
+      queue = std::make_shared<EarlyQueue>();
+      before = std::exchange(early.threads, StartEarlyThreads(queue));
     }
-  };
-  for (unsigned thread = 0; thread < WorkerCount(); ++thread) early.threads.emplace_back(run);
+    // A job that no cache took once the early ones are let go is not run.
+    for (auto& [art, scale] : rasters) {
+      auto job = std::make_shared<RasterJob>(art, scale);
+      queue->jobs.push_back(job);
+      early.jobs.push_back({art, std::move(job)});
+    }
+  }
+  {
+    const std::scoped_lock lock(queue->mutex);
+    queue->isHanded = true;
+  }
+  queue->handed.notify_all();
 }
 
 std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale) {

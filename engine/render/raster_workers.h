@@ -51,6 +51,10 @@ class RasterWorkers : public Workers<RasterJob> {
 /// same scale takes its job.
 namespace EarlyRasters {
 
+/// Starts the threads, to wait for the rasters that `Begin` gives them. A thread is started sooner than a
+/// library is loaded: so much as a thread's start waits for the loader while it loads the graphics driver.
+void StartThreads();
+/// Gives the threads started the rasters to make, or starts threads for them.
 void Begin(std::vector<std::pair<ArtworkPtr, float>> rasters);
 /// The job begun for the artwork at that scale, if there is one that no cache has taken.
 std::shared_ptr<RasterJob> Take(const ArtworkPtr& art, float scale);

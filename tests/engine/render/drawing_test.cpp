@@ -202,6 +202,8 @@ TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) 
 // own, as each test runs under ctest; another test in the same process may have shown one before.)
 TEST_F(Drawing, AGreyedPictureIsCompiledOnlyOnceShown) {
   Spawn("Sprite: {sprite: swatches#framed, material: {cornerRadius: 100}}");
+  // Those of a rounded panel and of a mask are compiled by the frame after the first.
+  Offscreen::DrawAsWindow();
   const int before = Offscreen::DrawAsWindow().programs;
   Spawn("{at: [1, 0], Sprite: {sprite: swatches#framed, material: {saturation: 0}}}");
   const int after = Offscreen::DrawAsWindow().programs;
@@ -210,10 +212,12 @@ TEST_F(Drawing, AGreyedPictureIsCompiledOnlyOnceShown) {
 }
 
 // Each program that the software rasteriser has compiled holds about a megabyte for as long as it lives:
-// those of a rounded panel and of a mask are compiled at once, a mix of effects only once a frame shows one.
+// those of a rounded panel and of a mask are compiled after the first picture, a mix of effects only once a
+// frame shows one.
 // (Another test in the same process may have shown this mix before.)
 TEST_F(Drawing, AMixOfEffectsIsCompiledOnlyOnceShown) {
   Spawn("Sprite: {sprite: swatches#framed, material: {saturation: 0}}");
+  Offscreen::DrawAsWindow();
   const int before = Offscreen::DrawAsWindow().programs;
   EXPECT_GE(before, 5);
   EXPECT_LT(before, 10);

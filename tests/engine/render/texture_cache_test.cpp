@@ -84,6 +84,18 @@ TEST_F(Textures, TakesARasterBegunEarlyAtTheScaleItWantsAndMakesItsOwnAtAnother)
   EXPECT_EQ(EarlyRasters::Take(other, 0.5f), nullptr);
 }
 
+TEST_F(Textures, RunsRastersBegunEarlyOnThreadsStartedAhead) {
+  EarlyRasters::StartThreads();
+  // Those started before end without a job.
+  EarlyRasters::StartThreads();
+  EarlyRasters::Begin({{art, 1.0f}});
+  art->rasters.wait(0);
+  EXPECT_GT(ShowInNewFrame(art, 1).uv.width, 0);
+  EXPECT_EQ(art->rasters, 1);
+  // Threads that wait for rasters which never come end with the program.
+  EarlyRasters::StartThreads();
+}
+
 /// Its rasters wait until they are let through.
 class Held : public Counted {
  public:
