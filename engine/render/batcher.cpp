@@ -367,24 +367,19 @@ using Cells = InkCells::Cells;
 /// Each quad of a fan costs the rasteriser two triangles, as a part does.
 constexpr float kPixelsPerOutlinePart = kPixelsPerPart;
 
-/// A convex polygon around the ink of a turned picture, in texels of its raster, to be drawn as a fan from
-/// its first corner, and what it costs: its pixels, and the quads of the fan.
-struct Outline {
-  std::vector<Vec2> corners;
-  float cost = std::numeric_limits<float>::infinity();
-};
-
 /// How many quads of the index order 0, 1, 2, 0, 2, 3 a fan of so many corners takes.
 constexpr int FanQuads(std::size_t corners) { return static_cast<int>(corners - 1) / 2; }
+
+/// So many rasters' outlines are kept, and then forgotten all at once.
+constexpr std::size_t kMostInkOutlines = 512;
 
 /// The convex hull of `points` (the corners of the inked cells), cut by the lines beyond which the ink does
 /// not reach (`extents`), and then made simpler outward: an edge whose neighbours, carried on, meet within
 /// the texels that the quad shows, from `low` to `high`, is replaced by the corner where they meet, the one
 /// that adds least first, so that every polygon on the way holds the one before and all of the ink. Of them,
-/// the one that costs least, `pixelsPerTexel` for its area and `pixelsPerPart` for each quad of its fan, at
-/// most `mostParts` of them; none where it cannot be told.
-Outline OutlineOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, const InkCells::Extents& extents,
-                  float pixelsPerTexel, float pixelsPerPart, int mostParts) {
+/// for each count of quads of a fan up to `mostParts`, the first, which is the least.
+void OutlinesOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, const InkCells::Extents& extents,
+                int mostParts, InkOutlines& outlines) {
   std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   // Andrew's monotone chain: the lower chain, then the upper, counter-clockwise with y up as x and y run
   // here.
@@ -426,20 +421,18 @@ Outline OutlineOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, con
       while (hull.size() > 1 && (hull.front() - hull.back()).Length() <= 1e-4f) hull.pop_back();
     }
   }
-  Outline best;
-  if (hull.size() < 3) return best;
+  if (hull.size() < 3) return;
   float area = 0;
   for (std::size_t i = 0; i < hull.size(); ++i) area += Cross(hull[i], hull[(i + 1) % hull.size()]);
   area /= 2;
-  const auto costOf = [&](std::size_t corners) {
-    return area * pixelsPerTexel + pixelsPerPart * static_cast<float>(FanQuads(corners));
+  const auto keep = [&] {
+    const int quads = FanQuads(hull.size());
+    if (quads > mostParts || (!outlines.corners.empty() && FanQuads(outlines.corners.back().size()) <= quads))
+      return;
+    outlines.corners.push_back(hull);
+    outlines.areas.push_back(area);
   };
-  const auto keepIfBest = [&] {
-    if (FanQuads(hull.size()) > mostParts) return;
-    const float cost = costOf(hull.size());
-    if (cost < best.cost) best = {hull, cost};
-  };
-  keepIfBest();
+  keep();
   // The corner that the edge from corner i to the next would be replaced by, and the area that it adds.
   struct Joined {
     Vec2 corner;
@@ -485,9 +478,8 @@ Outline OutlineOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, con
     const std::size_t m = hull.size();
     const std::size_t at = gone < i ? i - 1 : i;
     for (const std::size_t k : {at + m - 2, at + m - 1, at, at + 1}) joins[k % m] = joinedOf(k % m);
-    keepIfBest();
+    keep();
   }
-  return best;
 }
 
 /// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
@@ -502,8 +494,10 @@ Outline OutlineOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, con
 /// those of the outline too. The quad drawn whole, its runs or the rectangle around them reach further, over
 /// clear texels.
 /// `frameReach` is how far beyond the raster's edge, in texels, the quad may show and still read its frame.
-void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
-              float frameReach, std::vector<DrawList::Quad>& parts, Reach& reach) {
+void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, std::uint64_t serial,
+              const Affine& worldToPixels, float frameReach,
+              std::unordered_map<std::uint64_t, InkOutlines>& inkOutlines, std::vector<DrawList::Quad>& parts,
+              Reach& reach) {
   const auto whole = [&] {
     parts.push_back(quad);
     reach.Add(quad, worldToPixels);
@@ -707,16 +701,35 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   // Of the quad drawn whole, its runs and, turned, the outline around its ink, the one that costs least.
   const float wholeCost = pixels;
   const float runsCost = covered * pixelsPerTexel + kPixelsPerPart * static_cast<float>(runs.size());
-  Outline outline;
+  // The outline of the least cost, the first where two cost the same.
+  const std::vector<Vec2>* outline = nullptr;
+  float outlineCost = std::numeric_limits<float>::infinity();
   if (!isUpright) {
-    outline = OutlineOf(std::move(inkCorners), {left, top}, {right, bottom}, ink.Reach(), pixelsPerTexel,
-                        kPixelsPerOutlinePart, kMostInkedParts);
+    const std::array<float, 4> shownTexels{left, right, top, bottom};
+    std::uint64_t key = serial * 0x9e3779b97f4a7c15;
+    for (const float texel : shownTexels) key = (key ^ std::bit_cast<std::uint32_t>(texel)) * 0x100000001b3;
+    auto found = inkOutlines.find(key);
+    if (found == inkOutlines.end() || found->second.serial != serial || found->second.shown != shownTexels) {
+      if (inkOutlines.size() >= kMostInkOutlines) inkOutlines.clear();
+      InkOutlines made{.serial = serial, .shown = shownTexels};
+      OutlinesOf(std::move(inkCorners), {left, top}, {right, bottom}, ink.Reach(), kMostInkedParts, made);
+      found = inkOutlines.insert_or_assign(key, std::move(made)).first;
+    }
+    const InkOutlines& outlines = found->second;
+    for (std::size_t i = 0; i < outlines.corners.size(); ++i) {
+      const float cost = outlines.areas[i] * pixelsPerTexel +
+                         kPixelsPerOutlinePart * static_cast<float>(FanQuads(outlines.corners[i].size()));
+      if (cost < outlineCost) {
+        outline = &outlines.corners[i];
+        outlineCost = cost;
+      }
+    }
   }
   // A fan from the outline's first corner, two triangles at a time, the last maybe a line. Every corner is
   // made once and shared by the triangles on either side, so that their edges are the same lines. A corner
   // on the quad's edge takes it from the quad's own corners, and a corner of the quad is the quad's own.
   std::vector<DrawList::Vertex> fan;
-  for (const Vec2 texel : outline.corners) {
+  for (const Vec2 texel : outline ? *outline : std::vector<Vec2>{}) {
     const bool isLeft = texel.x <= left;
     const bool isRight = !isLeft && texel.x >= right;
     const bool isTop = texel.y <= top;
@@ -752,9 +765,9 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   reach.Add(inkReach.lowest);
   reach.Add(inkReach.highest);
 
-  if (wholeCost <= runsCost && wholeCost <= outline.cost) {
+  if (wholeCost <= runsCost && wholeCost <= outlineCost) {
     parts.push_back(quad);
-  } else if (runsCost <= outline.cost) {
+  } else if (runsCost <= outlineCost) {
     for (const Cells& cells : runs) parts.push_back(partOf(cells));
   } else {
     for (std::size_t i = 1; i + 1 < fan.size(); i += 2)
@@ -1218,8 +1231,8 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   if (isInked) {
     const Rect area = mesh.art->Area();
     for (const DrawList::Quad& quad : quads)
-      AddInked(quad, area, region.ink, target.worldToPixels,
-               batch.isNearest ? kNearestFrameReach : kFrameReach, inked, reach);
+      AddInked(quad, area, region.ink, region.serial, target.worldToPixels,
+               batch.isNearest ? kNearestFrameReach : kFrameReach, _inkOutlines, inked, reach);
     if (inked.empty()) return;
     quads = inked;
   }
