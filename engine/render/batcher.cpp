@@ -364,18 +364,140 @@ struct Reach {
 
 using Cells = InkCells::Cells;
 
+/// Each quad of a fan costs the rasteriser two triangles, as a part does.
+constexpr float kPixelsPerOutlinePart = kPixelsPerPart;
+
+/// How many quads of the index order 0, 1, 2, 0, 2, 3 a fan of so many corners takes.
+constexpr int FanQuads(std::size_t corners) { return static_cast<int>(corners - 1) / 2; }
+
+/// So many rasters' outlines are kept, and then forgotten all at once.
+constexpr std::size_t kMostInkOutlines = 512;
+
+/// The convex hull of `points` (the corners of the inked cells), cut by the lines beyond which the ink does
+/// not reach (`extents`), and then made simpler outward: an edge whose neighbours, carried on, meet within
+/// the texels that the quad shows, from `low` to `high`, is replaced by the corner where they meet, the one
+/// that adds least first, so that every polygon on the way holds the one before and all of the ink. Of them,
+/// for each count of quads of a fan up to `mostParts`, the first, which is the least.
+void OutlinesOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, const InkCells::Extents& extents,
+                int mostParts, InkOutlines& outlines) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  // Andrew's monotone chain: the lower chain, then the upper, counter-clockwise with y up as x and y run
+  // here.
+  std::vector<Vec2> hull(2 * points.size());
+  std::size_t count = 0;
+  const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a) > 0; };
+  for (const Vec2 point : points) {
+    while (count >= 2 && !turnsLeft(hull[count - 2], hull[count - 1], point)) --count;
+    hull[count++] = point;
+  }
+  for (std::size_t i = points.size() - 1, lower = count + 1; i-- > 0;) {
+    while (count >= lower && !turnsLeft(hull[count - 2], hull[count - 1], points[i])) --count;
+    hull[count++] = points[i];
+  }
+  hull.resize(count > 1 ? count - 1 : count);
+  // Cut by how far the ink reaches along x, y and the diagonals, which the cells take in only roughly: each
+  // line keeps what lies on the side of it where the ink is.
+  const std::array<Vec2, 4> alongs{Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, -1}};
+  for (std::size_t i = 0; i < alongs.size(); ++i) {
+    for (const float sign : {-1.0f, 1.0f}) {
+      const Vec2 along = alongs[i] * sign;
+      const float limit = sign > 0 ? extents.most[i] : -extents.least[i];
+      const auto beyond = [&](Vec2 point) { return Dot(along, point) - limit; };
+      if (hull.size() < 3 || std::ranges::all_of(hull, [&](Vec2 point) { return beyond(point) <= 0; }))
+        continue;
+      std::vector<Vec2> kept;
+      for (std::size_t k = 0; k < hull.size(); ++k) {
+        const Vec2 a = hull[k];
+        const Vec2 b = hull[(k + 1) % hull.size()];
+        const float atA = beyond(a);
+        const float atB = beyond(b);
+        if (atA <= 0) kept.push_back(a);
+        if ((atA <= 0) != (atB <= 0)) kept.push_back(a + (b - a) * (atA / (atA - atB)));
+      }
+      hull.clear();
+      for (const Vec2 point : kept) {
+        if (hull.empty() || (point - hull.back()).Length() > 1e-4f) hull.push_back(point);
+      }
+      while (hull.size() > 1 && (hull.front() - hull.back()).Length() <= 1e-4f) hull.pop_back();
+    }
+  }
+  if (hull.size() < 3) return;
+  float area = 0;
+  for (std::size_t i = 0; i < hull.size(); ++i) area += Cross(hull[i], hull[(i + 1) % hull.size()]);
+  area /= 2;
+  const auto keep = [&] {
+    const int quads = FanQuads(hull.size());
+    if (quads > mostParts || (!outlines.corners.empty() && FanQuads(outlines.corners.back().size()) <= quads))
+      return;
+    outlines.corners.push_back(hull);
+    outlines.areas.push_back(area);
+  };
+  keep();
+  // The corner that the edge from corner i to the next would be replaced by, and the area that it adds.
+  struct Joined {
+    Vec2 corner;
+    float added = std::numeric_limits<float>::infinity();
+  };
+  const auto joinedOf = [&](std::size_t i) {
+    const std::size_t n = hull.size();
+    const Vec2 before = hull[(i + n - 1) % n];
+    const Vec2 a = hull[i];
+    const Vec2 b = hull[(i + 1) % n];
+    const Vec2 after = hull[(i + 2) % n];
+    const Vec2 into = a - before;
+    const Vec2 outOf = after - b;
+    const float turn = Cross(into, outOf);
+    Joined joined;
+    if (!(turn > 0)) return joined;
+    const float along = Cross(b - a, outOf) / turn;
+    if (!(along >= 0)) return joined;
+    const Vec2 corner = a + into * along;
+    constexpr float kSlack = 1e-3f;
+    if (corner.x < low.x - kSlack || corner.y < low.y - kSlack || corner.x > high.x + kSlack ||
+        corner.y > high.y + kSlack) {
+      return joined;
+    }
+    joined.corner = {std::clamp(corner.x, low.x, high.x), std::clamp(corner.y, low.y, high.y)};
+    joined.added = Cross(joined.corner - a, b - a) / 2;
+    if (!(joined.added >= 0)) joined.added = 0;
+    return joined;
+  };
+  std::vector<Joined> joins(hull.size());
+  for (std::size_t i = 0; i < hull.size(); ++i) joins[i] = joinedOf(i);
+  while (hull.size() > 3) {
+    const auto least = std::ranges::min_element(joins, {}, &Joined::added);
+    if (!std::isfinite(least->added)) break;
+    const std::size_t i = static_cast<std::size_t>(least - joins.begin());
+    const std::size_t n = hull.size();
+    area += least->added;
+    // Corner i takes the joined corner, and corner i + 1 goes.
+    hull[i] = least->corner;
+    const std::size_t gone = (i + 1) % n;
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(gone));
+    joins.erase(joins.begin() + static_cast<std::ptrdiff_t>(gone));
+    const std::size_t m = hull.size();
+    const std::size_t at = gone < i ? i - 1 : i;
+    for (const std::size_t k : {at + m - 2, at + m - 1, at, at + 1}) joins[k % m] = joinedOf(k % m);
+    keep();
+  }
+}
+
 /// The parts of a quad that lie over the cells of its raster where a sample may find ink, in its place: a
 /// sample anywhere else is 0 and leaves its pixel as it was. A part reaches the quad's own edges exactly
 /// where the quad does, so that the pixels along them are the same. Where the quad stands upright on the
 /// screen, each run of inked cells of a row is a part, rows with the same runs merged: their edges are all on
-/// the same rows and columns of the screen, and no pixel along them is drawn twice or missed. Turned, the
-/// runs are cut where those of other rows begin and end, so that parts that touch share whole edges. None
-/// where no sample finds ink; the quad itself where that cannot be told, or where it would spare too little.
-/// `reach` takes in the pixels where a sample may find ink: those of the inked cells, however the quad is
-/// drawn. Turned, the rectangle around them, or the quad drawn whole, reaches further, over clear texels.
+/// the same rows and columns of the screen, and no pixel along them is drawn twice or missed. Turned, either
+/// the runs, cut where those of other rows begin and end so that parts that touch share whole edges, or a
+/// fan of triangles over a convex outline of the ink, whichever costs less. None where no sample finds ink;
+/// the quad itself where that cannot be told, or where it would spare too little. `reach` takes in the
+/// pixels where a sample may find ink, however the quad is drawn: those of the inked cells, and, turned,
+/// those of the outline too. The quad drawn whole, its runs or the rectangle around them reach further, over
+/// clear texels.
 /// `frameReach` is how far beyond the raster's edge, in texels, the quad may show and still read its frame.
-void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, const Affine& worldToPixels,
-              float frameReach, std::vector<DrawList::Quad>& parts, Reach& reach) {
+void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, std::uint64_t serial,
+              const Affine& worldToPixels, float frameReach,
+              std::unordered_map<std::uint64_t, InkOutlines>& inkOutlines, std::vector<DrawList::Quad>& parts,
+              Reach& reach) {
   const auto whole = [&] {
     parts.push_back(quad);
     reach.Add(quad, worldToPixels);
@@ -549,7 +671,10 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     return part;
   };
   // Each band's inked cells lie within the rectangle from its first to its last, whose corners are corners
-  // of its runs: the box around those corners is the box around the runs.
+  // of its runs: the box around those corners is the box around the runs, and the hull of all of them holds
+  // all of the ink.
+  Reach inkReach;
+  std::vector<Vec2> inkCorners;
   for (const Band& band : bands) {
     int first = lastColumn;
     int last = firstColumn;
@@ -557,7 +682,13 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
       first = std::min(first, from);
       last = std::max(last, to);
     });
-    reach.Add(partOf({first, last, band.firstRow, band.lastRow}), worldToPixels);
+    const Cells cells{first, last, band.firstRow, band.lastRow};
+    inkReach.Add(partOf(cells), worldToPixels);
+    if (isUpright) continue;
+    const Span span = spanOf(cells);
+    for (const float x : {span.left, span.right}) {
+      for (const float y : {span.top, span.bottom}) inkCorners.push_back({x, y});
+    }
   }
 
   float covered = 0;
@@ -566,11 +697,82 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     covered += (span.right - span.left) * (span.bottom - span.top);
   }
   const float shown = (right - left) * (bottom - top);
-  if ((1 - covered / shown) * pixels < kPixelsPerPart * static_cast<float>(runs.size())) {
-    parts.push_back(quad);
-    return;
+  const float pixelsPerTexel = pixels / shown;
+  // Of the quad drawn whole, its runs and, turned, the outline around its ink, the one that costs least.
+  const float wholeCost = pixels;
+  const float runsCost = covered * pixelsPerTexel + kPixelsPerPart * static_cast<float>(runs.size());
+  // The outline of the least cost, the first where two cost the same.
+  const std::vector<Vec2>* outline = nullptr;
+  float outlineCost = std::numeric_limits<float>::infinity();
+  if (!isUpright) {
+    const std::array<float, 4> shownTexels{left, right, top, bottom};
+    std::uint64_t key = serial * 0x9e3779b97f4a7c15;
+    for (const float texel : shownTexels) key = (key ^ std::bit_cast<std::uint32_t>(texel)) * 0x100000001b3;
+    auto found = inkOutlines.find(key);
+    if (found == inkOutlines.end() || found->second.serial != serial || found->second.shown != shownTexels) {
+      if (inkOutlines.size() >= kMostInkOutlines) inkOutlines.clear();
+      InkOutlines made{.serial = serial, .shown = shownTexels};
+      OutlinesOf(std::move(inkCorners), {left, top}, {right, bottom}, ink.Reach(), kMostInkedParts, made);
+      found = inkOutlines.insert_or_assign(key, std::move(made)).first;
+    }
+    const InkOutlines& outlines = found->second;
+    for (std::size_t i = 0; i < outlines.corners.size(); ++i) {
+      const float cost = outlines.areas[i] * pixelsPerTexel +
+                         kPixelsPerOutlinePart * static_cast<float>(FanQuads(outlines.corners[i].size()));
+      if (cost < outlineCost) {
+        outline = &outlines.corners[i];
+        outlineCost = cost;
+      }
+    }
   }
-  for (const Cells& cells : runs) parts.push_back(partOf(cells));
+  // A fan from the outline's first corner, two triangles at a time, the last maybe a line. Every corner is
+  // made once and shared by the triangles on either side, so that their edges are the same lines. A corner
+  // on the quad's edge takes it from the quad's own corners, and a corner of the quad is the quad's own.
+  std::vector<DrawList::Vertex> fan;
+  for (const Vec2 texel : outline ? *outline : std::vector<Vec2>{}) {
+    const bool isLeft = texel.x <= left;
+    const bool isRight = !isLeft && texel.x >= right;
+    const bool isTop = texel.y <= top;
+    const bool isBottom = !isTop && texel.y >= bottom;
+    const Vec2 at{isLeft    ? 0
+                  : isRight ? 1
+                            : (texel.x - left) / (right - left),
+                  isBottom ? 0
+                  : isTop  ? 1
+                           : (bottom - texel.y) / (bottom - top)};
+    DrawList::Vertex vertex = quad[0];
+    if ((isLeft || isRight) && (isTop || isBottom)) {
+      vertex = *corners[(isRight ? 1 : 0) + (isTop ? 2 : 0)];
+    } else {
+      vertex.position = Lerp(Lerp(p00, p10, at.x), Lerp(p01, p11, at.x), at.y);
+      vertex.source = {isLeft    ? lowX
+                       : isRight ? highX
+                                 : area.x + texel.x / width * area.width,
+                       isBottom ? lowY
+                       : isTop  ? highY
+                                : area.Top() - texel.y / height * area.height};
+    }
+    fan.push_back(vertex);
+  }
+  // The outline holds every point where a sample may find ink, more closely than the bands' box may: what
+  // the quad changes lies within both, however it is drawn.
+  if (!fan.empty()) {
+    Reach around;
+    for (const DrawList::Vertex& vertex : fan) around.Add(worldToPixels.Apply(vertex.position));
+    inkReach.lowest = Upper(inkReach.lowest, around.lowest);
+    inkReach.highest = Lower(inkReach.highest, around.highest);
+  }
+  reach.Add(inkReach.lowest);
+  reach.Add(inkReach.highest);
+
+  if (wholeCost <= runsCost && wholeCost <= outlineCost) {
+    parts.push_back(quad);
+  } else if (runsCost <= outlineCost) {
+    for (const Cells& cells : runs) parts.push_back(partOf(cells));
+  } else {
+    for (std::size_t i = 1; i + 1 < fan.size(); i += 2)
+      parts.push_back({fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, fan.size() - 1)]});
+  }
 }
 
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
@@ -1040,8 +1242,8 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   if (isInked) {
     const Rect area = mesh.art->Area();
     for (const DrawList::Quad& quad : quads)
-      AddInked(quad, area, region.ink, target.worldToPixels,
-               batch.isNearest ? kNearestFrameReach : kFrameReach, inked, reach);
+      AddInked(quad, area, region.ink, region.serial, target.worldToPixels,
+               batch.isNearest ? kNearestFrameReach : kFrameReach, _inkOutlines, inked, reach);
     if (inked.empty()) return;
     quads = inked;
   }

@@ -1,13 +1,25 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_objects.h"
 #include "engine/render/texture_cache.h"
+
+/// The convex outlines that the ink of a raster may be drawn over where it turns, within the texels that a
+/// quad shows of it: for each count of quads of a fan, the outline of the least area, in texels, that takes
+/// no more. They are the same while the picture turns and however large it is shown.
+struct InkOutlines {
+  std::uint64_t serial = 0;
+  std::array<float, 4> shown{};
+  std::vector<std::vector<Vec2>> corners;
+  std::vector<float> areas;
+};
 
 /// Turns the draw lists of a frame into as few GL draw calls as their order allows, and draws all of the
 /// frame or only some of its pixels.
@@ -139,4 +151,6 @@ class Batcher {
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;
   bool _isClearDrawn = false;
+  /// By the raster and the texels shown.
+  std::unordered_map<std::uint64_t, InkOutlines> _inkOutlines;
 };

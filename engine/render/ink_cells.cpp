@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <vector>
 
 #include "engine/render/raster.h"
@@ -31,8 +32,31 @@ InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raste
   // `width` are the frame, which repeats the edge): so a cell takes in the ink of one texel beyond it on
   // every side.
   std::vector<Bits> texelRows(_height);
+  // A sample at a point reads the texels whose middles lie within a texel of it: texel x, from x to x + 1,
+  // is read from x - 0.5 to x + 1.5. Beyond the edge, the frame repeats the edge's texels once more.
+  Extents reach{{kFar, kFar, kFar, kFar}, {-kFar, -kFar, -kFar, -kFar}};
+  const auto addInk = [&](int x, int y) {
+    const float low[2] = {static_cast<float>(x == 0 ? -1 : x) - 0.5f,
+                          static_cast<float>(y == 0 ? -1 : y) - 0.5f};
+    const float high[2] = {static_cast<float>(x == _width - 1 ? _width : x) + 1.5f,
+                           static_cast<float>(y == _height - 1 ? _height : y) + 1.5f};
+    const std::array<float, 4> least{low[0], low[1], low[0] + low[1], low[0] - high[1]};
+    const std::array<float, 4> most{high[0], high[1], high[0] + high[1], high[0] - low[1]};
+    for (std::size_t i = 0; i < least.size(); ++i) {
+      reach.least[i] = std::min(reach.least[i], least[i]);
+      reach.most[i] = std::max(reach.most[i], most[i]);
+    }
+  };
   for (int y = 0; y < _height; ++y) {
     const std::uint32_t* row = raster.Row(y);
+    const auto isInk = [](std::uint32_t texel) { return texel != 0; };
+    if (const auto* first = std::find_if(row, row + _width, isInk); first != row + _width) {
+      const auto last =
+          std::find_if(std::make_reverse_iterator(row + _width), std::make_reverse_iterator(first), isInk);
+      // The first and last texels of a row bound its x, and so its x + y and x - y.
+      addInk(static_cast<int>(first - row), y);
+      addInk(static_cast<int>(last.base() - 1 - row), y);
+    }
     Bits bits = 0;
     for (int column = 0; column < columns; ++column) {
       const int from = std::max(column * cellWidth - 1, 0);
@@ -51,6 +75,7 @@ InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raste
     for (int y = from; y < to; ++y) bits |= texelRows[y];
     _rowsOfInk[cellRow] = bits;
   }
+  if (reach.least[0] <= reach.most[0]) _reach = reach;
   _columns = columns;
   _rows = rows;
   _cellWidth = cellWidth;

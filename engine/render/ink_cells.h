@@ -17,6 +17,7 @@ class InkCells {
   using Bits = std::uint32_t;
   /// Smaller cells would cost more triangles than the pixels that they spare.
   static constexpr int kLeastCellTexels = 8;
+  static constexpr float kFar = 1e9f;
 
   /// A rectangle of cells, the first and last of each axis included.
   struct Cells {
@@ -43,6 +44,14 @@ class InkCells {
   int Height() const { return _height; }
   /// Bit `column` is set where that cell of the row may hold ink; every bit is set where they are unknown.
   Bits Row(int row) const { return IsKnown() ? _rowsOfInk[row] : ~Bits{0}; }
+  /// How far the points where a linearly filtered sample, or one taken the nearest way within a texel of the
+  /// raster's edge, may find ink reach along x, y, x + y and x - y, in texels from the top left corner: the
+  /// least of each and then the most. Where nothing is known, they reach everywhere.
+  struct Extents {
+    std::array<float, 4> least{-kFar, -kFar, -kFar, -kFar};
+    std::array<float, 4> most{kFar, kFar, kFar, kFar};
+  };
+  const Extents& Reach() const { return _reach; }
   /// Rectangles around all the cells of `cells` that may hold ink, each shrunk to the ink within it, and
   /// apart from one another by a row or a column of clear cells, so that no two touch: the rectangle is cut
   /// along such a row or column, and each side again, until none is left. None where no cell holds ink.
@@ -60,4 +69,5 @@ class InkCells {
   int _cellWidth = 0;
   int _cellHeight = 0;
   std::array<Bits, kMostCellsPerSide> _rowsOfInk{};
+  Extents _reach;
 };

@@ -1110,12 +1110,33 @@ Bitmap InkOnClear(unsigned seed) {
   return bitmap;
 }
 
+/// Noise in a disc as wide as the raster, opaque within and half so towards its rim: its ink meets the
+/// raster's four edges and leaves its corners clear, as a balloon's does.
+Bitmap DiscOnClear(unsigned seed) {
+  constexpr int kSide = 120;
+  std::minstd_rand random(seed);
+  Bitmap bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float disc = std::hypot(static_cast<float>(x) + 0.5f - kSide / 2.0f,
+                                    static_cast<float>(y) + 0.5f - kSide / 2.0f) /
+                         (kSide / 2.0f);
+      const auto value = random();
+      if (disc >= 1) continue;
+      bitmap.pixels[y * kSide + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                      static_cast<std::uint8_t>(value >> 16),
+                                      static_cast<std::uint8_t>(disc < 0.8f ? 255 : 128)};
+    }
+  }
+  return bitmap;
+}
+
 // A picture with clear parts is drawn only over its ink, and looks as if it were drawn whole over what lies
-// under it: upright and turned, enlarged and made smaller, flipped, and off whole pixels.
+// under it: upright and turned, enlarged and made smaller, flipped, and off whole pixels. Turned, a round one
+// is drawn over the outline around its ink, which meets the quad's edges where its ink does.
 TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
   Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
   const auto picture = Spawn<SpriteRenderer>("{at: [0.0037, 0.0021], Sprite: {sprite: square}}");
-  picture->sprite = Sprite::FromPixels(InkOnClear(7), 100);
   struct Pose {
     std::string_view what;
     float degrees;
@@ -1125,7 +1146,10 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
        {Pose{"upright", 0, {1, 1}}, Pose{"enlarged", 0, {1.7f, 1.7f}},
         Pose{"made smaller", 0, {0.45f, 0.45f}}, Pose{"stretched and flipped", 0, {-1.3f, 0.8f}},
         Pose{"turned", 23, {1, 1}}, Pose{"turned a quarter", 90, {1.2f, 1.2f}},
-        Pose{"turned and flipped", -140, {0.9f, -1.1f}}}) {
+        Pose{"turned and flipped", -140, {0.9f, -1.1f}}, Pose{"round, turned", 31, {1, 1}},
+        Pose{"round, turned, enlarged and stretched", -67, {2.1f, 1.6f}}}) {
+    const bool isRound = what.starts_with("round");
+    picture->sprite = Sprite::FromPixels(isRound ? DiscOnClear(9) : InkOnClear(7), 100);
     picture->GetNode().SetAngle(degrees);
     picture->GetNode().SetLocalScale(scale);
     Offscreen::DrawClearParts(true);
