@@ -1088,47 +1088,46 @@ TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
 #endif
 }
 
-/// Noise of every colour in an L and a soft disc, each texel of it opaque or half so, on clear texels: a wide
-/// margin, a clear corner and a clear gap between the two.
-Bitmap InkOnClear(unsigned seed) {
-  constexpr int kWidth = 150;
-  constexpr int kHeight = 110;
+/// Noise of every colour on clear texels, of the alpha that `alphaAt(x, y, noise)` gives each texel: where it
+/// gives 0 the texel stays clear.
+template <class AlphaAt>
+Bitmap NoiseOnClear(int width, int height, unsigned seed, const AlphaAt& alphaAt) {
   std::minstd_rand random(seed);
-  Bitmap bitmap{kWidth, kHeight, std::vector<Pixel>(kWidth * kHeight)};
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const bool isL = x >= 20 && x < 60 && y >= 15 && y < 95 && (x < 35 || y >= 80);
-      const float disc = std::hypot(static_cast<float>(x - 110), static_cast<float>(y - 40)) / 25;
+  Bitmap bitmap{width, height, std::vector<Pixel>(static_cast<std::size_t>(width * height))};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const auto value = random();
-      if (!isL && disc >= 1) continue;
-      const std::uint8_t alpha = isL || disc < 0.7f ? 255 : 128;
-      bitmap.pixels[y * kWidth + x] = {static_cast<std::uint8_t>(value),
-                                       static_cast<std::uint8_t>(value >> 8),
-                                       static_cast<std::uint8_t>(value >> 16), alpha};
+      const std::uint8_t alpha = alphaAt(x, y, value);
+      if (alpha == 0) continue;
+      bitmap.pixels[y * width + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                      static_cast<std::uint8_t>(value >> 16), alpha};
     }
   }
   return bitmap;
+}
+
+/// Noise in an L and a soft disc, each texel of it opaque or half so: a wide margin, a clear corner and a
+/// clear gap between the two.
+Bitmap InkOnClear(unsigned seed) {
+  return NoiseOnClear(150, 110, seed, [](int x, int y, auto) -> std::uint8_t {
+    const bool isL = x >= 20 && x < 60 && y >= 15 && y < 95 && (x < 35 || y >= 80);
+    const float disc = std::hypot(static_cast<float>(x - 110), static_cast<float>(y - 40)) / 25;
+    if (!isL && disc >= 1) return 0;
+    return isL || disc < 0.7f ? 255 : 128;
+  });
 }
 
 /// Noise in a disc as wide as the raster, opaque within and half so towards its rim: its ink meets the
 /// raster's four edges and leaves its corners clear, as a balloon's does.
 Bitmap DiscOnClear(unsigned seed) {
   constexpr int kSide = 120;
-  std::minstd_rand random(seed);
-  Bitmap bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float disc = std::hypot(static_cast<float>(x) + 0.5f - kSide / 2.0f,
-                                    static_cast<float>(y) + 0.5f - kSide / 2.0f) /
-                         (kSide / 2.0f);
-      const auto value = random();
-      if (disc >= 1) continue;
-      bitmap.pixels[y * kSide + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                      static_cast<std::uint8_t>(value >> 16),
-                                      static_cast<std::uint8_t>(disc < 0.8f ? 255 : 128)};
-    }
-  }
-  return bitmap;
+  return NoiseOnClear(kSide, kSide, seed, [](int x, int y, auto) -> std::uint8_t {
+    const float disc =
+        std::hypot(static_cast<float>(x) + 0.5f - kSide / 2.0f, static_cast<float>(y) + 0.5f - kSide / 2.0f) /
+        (kSide / 2.0f);
+    if (disc >= 1) return 0;
+    return disc < 0.8f ? 255 : 128;
+  });
 }
 
 // A picture with clear parts is drawn only over its ink, and looks as if it were drawn whole over what lies
@@ -1176,20 +1175,11 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
 /// Sixteen spots of noise, four rows of four, on clear texels: sixteen runs of ink, more than a small picture
 /// is cut into.
 Bitmap SpotsOnClear(unsigned seed) {
-  constexpr int kSide = 160;
-  std::minstd_rand random(seed);
-  Bitmap bitmap{kSide, kSide, std::vector<Pixel>(kSide * kSide)};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const auto inSpot = [](int at) { return at >= 16 && (at - 16) % 36 < 16; };
-      const auto value = random();
-      if (!inSpot(x) || !inSpot(y)) continue;
-      bitmap.pixels[y * kSide + x] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                      static_cast<std::uint8_t>(value >> 16),
-                                      static_cast<std::uint8_t>((value >> 24) % 2 ? 255 : 128)};
-    }
-  }
-  return bitmap;
+  return NoiseOnClear(160, 160, seed, [](int x, int y, auto value) -> std::uint8_t {
+    const auto inSpot = [](int at) { return at >= 16 && (at - 16) % 36 < 16; };
+    if (!inSpot(x) || !inSpot(y)) return 0;
+    return (value >> 24) % 2 ? 255 : 128;
+  });
 }
 
 // Large and upright, a picture whose ink lies in many runs is drawn over each of them, and comes out the same
