@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -38,6 +41,41 @@ constexpr int kMinWindowSide = 120;
 constexpr unsigned kMostRasteriserThreads = 8;
 constexpr long kPixelsForARasteriserThread = 640L * 360;
 
+/// Whether a variable of the environment holds more than nothing.
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+/// Whether it says yes, as GL's libraries read it.
+bool SaysYes(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return false;
+  const std::string_view answer = value;
+  return answer == "1" || answer == "true" || answer == "yes" || answer == "y";
+}
+
+/// The software rasteriser's driver links the compiler's library, whose loading is most of the window's
+/// making: some twenty thousand of its symbols are bound then, and each is looked for through all the
+/// libraries that the program was started with before the compiler's own, where nearly all of them are. Where
+/// the driver will be loaded anyway, it is loaded first, with its own libraries looked in first: they bind
+/// to what they would have bound to, as none of the program's libraries stands in for theirs, and the
+/// driver's own loading later finds it loaded. Not under a sanitizer, whose functions must stand in for the
+/// system's in every library.
+void LoadSoftwareDriverAhead() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  return;
+#endif
+#endif
+  if (!IsSet("DISPLAY") || !Window::DrawsInSoftware("/dev/dri")) return;
+  void* gl = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+  const link_map* library = nullptr;
+  if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
+  if (const auto driver = Window::SoftwareDriverBeside(library->l_name))
+    dlopen(driver->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+}
+
 [[noreturn]] void Fail(const std::string& problem) {
   throw std::runtime_error(problem + ": " + SDL_GetError());
 }
@@ -47,6 +85,7 @@ struct Video {
   Video() {
     TolerateX11Errors();
     Window::PrepareEnvironment();
+    LoadSoftwareDriverAhead();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -348,6 +387,25 @@ unsigned Window::RasteriserThreads(unsigned processors, long screenPixels) {
                        : kMostRasteriserThreads;
   return static_cast<unsigned>(
       std::clamp<long>(forTheScreen, 1, std::min(processors, kMostRasteriserThreads)));
+}
+
+bool Window::DrawsInSoftware(const std::filesystem::path& deviceFolder) {
+  if (IsSet("LIBGL_DRIVERS_PATH") || IsSet("MESA_LOADER_DRIVER_OVERRIDE") || IsSet("LIBGL_ALWAYS_INDIRECT") ||
+      IsSet("__GLX_VENDOR_LIBRARY_NAME"))
+    return false;
+  if (SaysYes("LIBGL_ALWAYS_SOFTWARE")) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(deviceFolder, error)) {
+    if (entry.path().filename().string().starts_with("render")) return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Window::SoftwareDriverBeside(const std::filesystem::path& glLibrary) {
+  std::filesystem::path driver = glLibrary.parent_path() / "dri" / "swrast_dri.so";
+  std::error_code error;
+  if (!is_regular_file(driver, error)) return std::nullopt;
+  return driver;
 }
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}

@@ -1,6 +1,8 @@
 #include "engine/render/raster_workers.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -20,6 +22,11 @@ constexpr int kMaxMallocArenas = 2;
 /// over many boxes takes megabytes, and with the heap's top given back after each frame, the next touches
 /// those pages anew (3,000 page faults a frame at 2560x1440).
 constexpr int kKeptHeapTopBytes = 8 << 20;
+/// The early rasters are done well before the first frame wants them, while the main thread, which makes the
+/// window meanwhile, is what the first picture waits for: they take the processors that it leaves. At the
+/// lowest priority, on four cores with six of them, the title was swapped 6 to 10 ms sooner. Once a thread's
+/// jobs are done it ends.
+constexpr int kEarlyNiceness = 19;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
@@ -76,6 +83,7 @@ std::vector<std::jthread> StartEarlyThreads(const std::shared_ptr<EarlyQueue>& q
   std::vector<std::jthread> threads;
   for (unsigned thread = 0; thread < WorkerCount(); ++thread) {
     threads.emplace_back([queue](std::stop_token stop) {
+      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kEarlyNiceness);
       {
         std::unique_lock lock(queue->mutex);
         if (!queue->handed.wait(lock, stop, [&] { return queue->isHanded; })) return;

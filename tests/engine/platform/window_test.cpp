@@ -78,3 +78,45 @@ TEST(Window, TellsTheBusLibraryThatThereIsNoSessionBusOnlyWhereItCouldNeitherFin
     std::filesystem::remove(runtime.Path() / "bus");
   }
 }
+
+TEST(Window, LoadsTheSoftwareRasterisersDriverAheadOnlyWhereNoDeviceDrawsAndTheUserNamesNoOther) {
+  const TemporaryFolder devices;
+  const ScopedEnvironment software("LIBGL_ALWAYS_SOFTWARE", "");
+  const ScopedEnvironment driversPath("LIBGL_DRIVERS_PATH", "");
+  const ScopedEnvironment driverName("MESA_LOADER_DRIVER_OVERRIDE", "");
+  const ScopedEnvironment indirect("LIBGL_ALWAYS_INDIRECT", "");
+  const ScopedEnvironment vendor("__GLX_VENDOR_LIBRARY_NAME", "");
+  struct Case {
+    const char* what;
+    const char* device;
+    const char* variable;
+    const char* value;
+    bool inSoftware;
+  };
+  for (const Case& test : {
+           Case{"no device", nullptr, nullptr, nullptr, true},
+           Case{"a card without a node to render with", "card0", nullptr, nullptr, true},
+           Case{"a render node", "renderD128", nullptr, nullptr, false},
+           Case{"a render node, software asked for", "renderD128", "LIBGL_ALWAYS_SOFTWARE", "1", true},
+           Case{"a render node, software not asked for", "renderD128", "LIBGL_ALWAYS_SOFTWARE", "0", false},
+           Case{"drivers looked for elsewhere", nullptr, "LIBGL_DRIVERS_PATH", "/opt/gl/dri", false},
+           Case{"another driver named", nullptr, "MESA_LOADER_DRIVER_OVERRIDE", "zink", false},
+           Case{"drawn by the display server", nullptr, "LIBGL_ALWAYS_INDIRECT", "1", false},
+           Case{"another vendor's GL", nullptr, "__GLX_VENDOR_LIBRARY_NAME", "nvidia", false},
+       }) {
+    SCOPED_TRACE(test.what);
+    std::filesystem::remove_all(devices.Path() / "dri");
+    std::filesystem::create_directories(devices.Path() / "dri");
+    if (test.device) devices.Write(std::string("dri/") + test.device, "");
+    std::optional<ScopedEnvironment> given;
+    if (test.variable) given.emplace(test.variable, test.value);
+    EXPECT_EQ(Window::DrawsInSoftware(devices.Path() / "dri"), test.inSoftware);
+  }
+  EXPECT_TRUE(Window::DrawsInSoftware(devices.Path() / "missing"));
+
+  const TemporaryFolder libraries;
+  const std::filesystem::path gl = libraries.Write("libGLX_mesa.so.0", "");
+  EXPECT_EQ(Window::SoftwareDriverBeside(gl), std::nullopt);
+  const std::filesystem::path driver = libraries.Write("dri/swrast_dri.so", "");
+  EXPECT_EQ(Window::SoftwareDriverBeside(gl), driver);
+}
