@@ -56,12 +56,11 @@ bool SaysYes(const char* name) {
 }
 
 /// The software rasteriser's driver links the compiler's library, whose loading is most of the window's
-/// making: some twenty thousand of its symbols are bound then, and each is looked for through all the
-/// libraries that the program was started with before the compiler's own, where nearly all of them are. Where
-/// the driver will be loaded anyway, it is loaded first, with its own libraries looked in first: they bind
-/// to what they would have bound to, as none of the program's libraries stands in for theirs, and the
-/// driver's own loading later finds it loaded. Not under a sanitizer, whose functions must stand in for the
-/// system's in every library.
+/// making: some twenty thousand of its symbols are bound then, and each is looked for first through the
+/// hundred libraries that the program was started with. Where the driver will be loaded anyway, it is loaded
+/// first, with its own libraries looked in first (32 ms became 23): they bind to what they would have bound
+/// to, as none of the program's libraries stands in for theirs, and GL's own loading of the driver later
+/// finds it loaded. Not under a sanitizer, whose functions must stand in for the system's in every library.
 void LoadSoftwareDriverAhead() {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
