@@ -17,6 +17,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/workers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/program.h"
@@ -67,7 +68,8 @@ void LoadSoftwareDriverAhead() {
   return;
 #endif
 #endif
-  if (!IsSet("DISPLAY") || !Window::DrawsInSoftware("/dev/dri")) return;
+  // A library put before all others stands in for theirs, which the driver's own would then take back.
+  if (!IsSet("DISPLAY") || IsSet("LD_PRELOAD") || !Window::DrawsInSoftware("/dev/dri")) return;
   void* gl = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
   const link_map* library = nullptr;
   if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
@@ -374,9 +376,9 @@ void Window::PrepareEnvironment() {
   SetForThisProgram("GNUTLS_NO_IMPLICIT_INIT", "1");
   // Read once, as the GL context is made, and so before the window can be made larger; a drawing card's
   // driver does not read it.
-  if (const unsigned processors = std::thread::hardware_concurrency();
-      processors > 0 && !std::getenv("LP_NUM_THREADS")) {
-    SetForThisProgram("LP_NUM_THREADS", std::to_string(RasteriserThreads(processors, LargestScreenPixels())));
+  if (!std::getenv("LP_NUM_THREADS")) {
+    SetForThisProgram("LP_NUM_THREADS",
+                      std::to_string(RasteriserThreads(UsableProcessors(), LargestScreenPixels())));
   }
 }
 

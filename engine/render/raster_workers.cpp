@@ -1,8 +1,6 @@
 #include "engine/render/raster_workers.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -22,11 +20,6 @@ constexpr int kMaxMallocArenas = 2;
 /// over many boxes takes megabytes, and with the heap's top given back after each frame, the next touches
 /// those pages anew (3,000 page faults a frame at 2560x1440).
 constexpr int kKeptHeapTopBytes = 8 << 20;
-/// The early rasters are done well before the first frame wants them, while the main thread, which makes the
-/// window meanwhile, is what the first picture waits for: they take the processors that it leaves. At the
-/// lowest priority, on four cores with six of them, the title was swapped 6 to 10 ms sooner. Once a thread's
-/// jobs are done it ends.
-constexpr int kEarlyNiceness = 19;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);
@@ -49,7 +42,7 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 }();
 
 /// How many raster workers to start: one core is left to the game.
-unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1; }
+unsigned WorkerCount() { return std::clamp(UsableProcessors(), 2u, kMaxThreads + 1) - 1; }
 
 /// The jobs that the early threads run, in order, handed to them once.
 struct EarlyQueue {
@@ -83,7 +76,6 @@ std::vector<std::jthread> StartEarlyThreads(const std::shared_ptr<EarlyQueue>& q
   std::vector<std::jthread> threads;
   for (unsigned thread = 0; thread < WorkerCount(); ++thread) {
     threads.emplace_back([queue](std::stop_token stop) {
-      setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kEarlyNiceness);
       {
         std::unique_lock lock(queue->mutex);
         if (!queue->handed.wait(lock, stop, [&] { return queue->isHanded; })) return;

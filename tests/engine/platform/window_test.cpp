@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,25 @@ TEST(Window, DrawsOnAProcessorWithThreadsForTheLargestScreenUnlessTheUserSaysOth
   const int count = std::stoi(chosen);
   EXPECT_GE(count, 1);
   EXPECT_LE(count, static_cast<int>(std::min(std::thread::hardware_concurrency(), 8U)));
+
+  // Only the processors that it may run on count, however many the machine has.
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+    if (CPU_ISSET(processor, &allowed)) {
+      CPU_SET(processor, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  unsetenv("LP_NUM_THREADS");
+  Window::PrepareEnvironment();
+  const char* onOne = std::getenv("LP_NUM_THREADS");
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  ASSERT_NE(onOne, nullptr);
+  EXPECT_STREQ(onOne, "1");
 
   struct Case {
     unsigned processors;

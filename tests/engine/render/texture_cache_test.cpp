@@ -1,8 +1,5 @@
 #include "engine/render/texture_cache.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -97,30 +94,6 @@ TEST_F(Textures, RunsRastersBegunEarlyOnThreadsStartedAhead) {
   EXPECT_EQ(art->rasters, 1);
   // Threads that wait for rasters which never come end with the program.
   EarlyRasters::StartThreads();
-}
-
-/// Tells the priority of the thread that rasterised it.
-class Niced : public Counted {
- public:
-  Raster Rasterise(float scale) const override {
-    niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    return Counted::Rasterise(scale);
-  }
-
-  mutable std::atomic<int> niceness = 0;
-};
-
-TEST_F(Textures, RastersBegunEarlyLeaveTheProcessorsToTheThreadThatMakesTheWindow) {
-  const auto niced = std::make_shared<Niced>();
-  for (const bool isStartedAhead : {true, false}) {
-    SCOPED_TRACE(isStartedAhead ? "threads started ahead" : "threads started for the rasters");
-    niced->rasters = 0;
-    if (isStartedAhead) EarlyRasters::StartThreads();
-    EarlyRasters::Begin({{niced, 1.0f}});
-    niced->rasters.wait(0);
-    EXPECT_EQ(niced->niceness, 19);
-    EarlyRasters::Forget();
-  }
 }
 
 /// Its rasters wait until they are let through.
