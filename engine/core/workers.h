@@ -1,11 +1,23 @@
 #pragma once
 
+#include <sched.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+/// How many processors this program may run on: those that it is let run on, which the user or a container
+/// may narrow, rather than all that the machine has; at least one.
+inline unsigned UsableProcessors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1U, std::thread::hardware_concurrency());
+}
 
 /// Threads that run the jobs given to them, each job once, the urgent first and the others in turn. A job
 /// that nothing holds any more by its turn is skipped.

@@ -1,6 +1,8 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +13,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
+#include "engine/core/workers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/platform/program.h"
@@ -38,6 +42,41 @@ constexpr int kMinWindowSide = 120;
 constexpr unsigned kMostRasteriserThreads = 8;
 constexpr long kPixelsForARasteriserThread = 640L * 360;
 
+/// Whether a variable of the environment holds more than nothing.
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+/// Whether it says yes, as GL's libraries read it.
+bool SaysYes(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return false;
+  const std::string_view answer = value;
+  return answer == "1" || answer == "true" || answer == "yes" || answer == "y";
+}
+
+/// The software rasteriser's driver links the compiler's library, whose loading is most of the window's
+/// making: some twenty thousand of its symbols are bound then, and each is looked for first through the
+/// hundred libraries that the program was started with. Where the driver will be loaded anyway, it is loaded
+/// first, with its own libraries looked in first (32 ms became 23): they bind to what they would have bound
+/// to, as none of the program's libraries stands in for theirs, and GL's own loading of the driver later
+/// finds it loaded. Not under a sanitizer, whose functions must stand in for the system's in every library.
+void LoadSoftwareDriverAhead() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  return;
+#endif
+#endif
+  // A library put before all others stands in for theirs, which the driver's own would then take back.
+  if (!IsSet("DISPLAY") || IsSet("LD_PRELOAD") || !Window::DrawsInSoftware("/dev/dri")) return;
+  void* gl = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+  const link_map* library = nullptr;
+  if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
+  if (const auto driver = Window::SoftwareDriverBeside(library->l_name))
+    dlopen(driver->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+}
+
 [[noreturn]] void Fail(const std::string& problem) {
   throw std::runtime_error(problem + ": " + SDL_GetError());
 }
@@ -47,6 +86,7 @@ struct Video {
   Video() {
     TolerateX11Errors();
     Window::PrepareEnvironment();
+    LoadSoftwareDriverAhead();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -336,9 +376,9 @@ void Window::PrepareEnvironment() {
   SetForThisProgram("GNUTLS_NO_IMPLICIT_INIT", "1");
   // Read once, as the GL context is made, and so before the window can be made larger; a drawing card's
   // driver does not read it.
-  if (const unsigned processors = std::thread::hardware_concurrency();
-      processors > 0 && !std::getenv("LP_NUM_THREADS")) {
-    SetForThisProgram("LP_NUM_THREADS", std::to_string(RasteriserThreads(processors, LargestScreenPixels())));
+  if (!std::getenv("LP_NUM_THREADS")) {
+    SetForThisProgram("LP_NUM_THREADS",
+                      std::to_string(RasteriserThreads(UsableProcessors(), LargestScreenPixels())));
   }
 }
 
@@ -348,6 +388,25 @@ unsigned Window::RasteriserThreads(unsigned processors, long screenPixels) {
                        : kMostRasteriserThreads;
   return static_cast<unsigned>(
       std::clamp<long>(forTheScreen, 1, std::min(processors, kMostRasteriserThreads)));
+}
+
+bool Window::DrawsInSoftware(const std::filesystem::path& deviceFolder) {
+  if (IsSet("LIBGL_DRIVERS_PATH") || IsSet("MESA_LOADER_DRIVER_OVERRIDE") || IsSet("LIBGL_ALWAYS_INDIRECT") ||
+      IsSet("__GLX_VENDOR_LIBRARY_NAME"))
+    return false;
+  if (SaysYes("LIBGL_ALWAYS_SOFTWARE")) return true;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(deviceFolder, error)) {
+    if (entry.path().filename().string().starts_with("render")) return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> Window::SoftwareDriverBeside(const std::filesystem::path& glLibrary) {
+  std::filesystem::path driver = glLibrary.parent_path() / "dri" / "swrast_dri.so";
+  std::error_code error;
+  if (!is_regular_file(driver, error)) return std::nullopt;
+  return driver;
 }
 
 Window::Window(const Options& options) : _native(std::make_unique<Native>(options)) {}

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 /// The game's window: it shows the world, feeds `Input`, `Screen` and `Application`, and keeps real time.
@@ -24,6 +26,13 @@ class Window {
   /// How many threads a software rasteriser draws with on so many processors, where the largest screen that
   /// the window may fill has so many pixels (0 where that is not known).
   static unsigned RasteriserThreads(unsigned processors, long screenPixels);
+  /// Whether GL will draw on the processor, by what the environment and `deviceFolder` (the system's folder
+  /// of drawing devices) tell before it is loaded: where there is no device to draw with, or the user asks
+  /// for software. Not where the user has GL look for its driver elsewhere, or for another.
+  static bool DrawsInSoftware(const std::filesystem::path& deviceFolder);
+  /// The software rasteriser's driver, in the folder of drivers beside `glLibrary` (Mesa's GLX library),
+  /// where it is there.
+  static std::optional<std::filesystem::path> SoftwareDriverBeside(const std::filesystem::path& glLibrary);
 
   /// Steps and draws the world until the application quits, and returns its exit status.
   /// `afterFirstPicture` is done once the first frame is on the screen.

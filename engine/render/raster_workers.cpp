@@ -42,7 +42,7 @@ RasterJob::Result Rasterise(const Artwork& art, float scale) {
 }();
 
 /// How many raster workers to start: one core is left to the game.
-unsigned WorkerCount() { return std::clamp(std::thread::hardware_concurrency(), 2u, kMaxThreads + 1) - 1; }
+unsigned WorkerCount() { return std::clamp(UsableProcessors(), 2u, kMaxThreads + 1) - 1; }
 
 /// The jobs that the early threads run, in order, handed to them once.
 struct EarlyQueue {

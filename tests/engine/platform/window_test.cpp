@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,25 @@ TEST(Window, DrawsOnAProcessorWithThreadsForTheLargestScreenUnlessTheUserSaysOth
   const int count = std::stoi(chosen);
   EXPECT_GE(count, 1);
   EXPECT_LE(count, static_cast<int>(std::min(std::thread::hardware_concurrency(), 8U)));
+
+  // Only the processors that it may run on count, however many the machine has.
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+    if (CPU_ISSET(processor, &allowed)) {
+      CPU_SET(processor, &one);
+      break;
+    }
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  unsetenv("LP_NUM_THREADS");
+  Window::PrepareEnvironment();
+  const char* onOne = std::getenv("LP_NUM_THREADS");
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  ASSERT_NE(onOne, nullptr);
+  EXPECT_STREQ(onOne, "1");
 
   struct Case {
     unsigned processors;
@@ -77,4 +97,46 @@ TEST(Window, TellsTheBusLibraryThatThereIsNoSessionBusOnlyWhereItCouldNeitherFin
               test.expected ? std::optional<std::string>(test.expected) : std::nullopt);
     std::filesystem::remove(runtime.Path() / "bus");
   }
+}
+
+TEST(Window, LoadsTheSoftwareRasterisersDriverAheadOnlyWhereNoDeviceDrawsAndTheUserNamesNoOther) {
+  const TemporaryFolder devices;
+  const ScopedEnvironment software("LIBGL_ALWAYS_SOFTWARE", "");
+  const ScopedEnvironment driversPath("LIBGL_DRIVERS_PATH", "");
+  const ScopedEnvironment driverName("MESA_LOADER_DRIVER_OVERRIDE", "");
+  const ScopedEnvironment indirect("LIBGL_ALWAYS_INDIRECT", "");
+  const ScopedEnvironment vendor("__GLX_VENDOR_LIBRARY_NAME", "");
+  struct Case {
+    const char* what;
+    const char* device;
+    const char* variable;
+    const char* value;
+    bool inSoftware;
+  };
+  for (const Case& test : {
+           Case{"no device", nullptr, nullptr, nullptr, true},
+           Case{"a card without a node to render with", "card0", nullptr, nullptr, true},
+           Case{"a render node", "renderD128", nullptr, nullptr, false},
+           Case{"a render node, software asked for", "renderD128", "LIBGL_ALWAYS_SOFTWARE", "1", true},
+           Case{"a render node, software not asked for", "renderD128", "LIBGL_ALWAYS_SOFTWARE", "0", false},
+           Case{"drivers looked for elsewhere", nullptr, "LIBGL_DRIVERS_PATH", "/opt/gl/dri", false},
+           Case{"another driver named", nullptr, "MESA_LOADER_DRIVER_OVERRIDE", "zink", false},
+           Case{"drawn by the display server", nullptr, "LIBGL_ALWAYS_INDIRECT", "1", false},
+           Case{"another vendor's GL", nullptr, "__GLX_VENDOR_LIBRARY_NAME", "nvidia", false},
+       }) {
+    SCOPED_TRACE(test.what);
+    std::filesystem::remove_all(devices.Path() / "dri");
+    std::filesystem::create_directories(devices.Path() / "dri");
+    if (test.device) devices.Write(std::string("dri/") + test.device, "");
+    std::optional<ScopedEnvironment> given;
+    if (test.variable) given.emplace(test.variable, test.value);
+    EXPECT_EQ(Window::DrawsInSoftware(devices.Path() / "dri"), test.inSoftware);
+  }
+  EXPECT_TRUE(Window::DrawsInSoftware(devices.Path() / "missing"));
+
+  const TemporaryFolder libraries;
+  const std::filesystem::path gl = libraries.Write("libGLX_mesa.so.0", "");
+  EXPECT_EQ(Window::SoftwareDriverBeside(gl), std::nullopt);
+  const std::filesystem::path driver = libraries.Write("dri/swrast_dri.so", "");
+  EXPECT_EQ(Window::SoftwareDriverBeside(gl), driver);
 }
