@@ -27,6 +27,10 @@ constexpr float kLeastStep = 1;
 /// so that what takes turns to move does not move them to and fro between the two pictures.
 constexpr std::size_t kUnderFrames = 30;
 constexpr std::size_t kFramesToBegin = 10;
+/// Where a frame within so many was drawn again nearly whole, as under a camera that followed or zoomed and
+/// has stopped, the picture under is begun sooner: it costs about what that frame cost, and the frames that
+/// wait for it draw again every call under what moves in each of their boxes, nearly as dear.
+constexpr std::size_t kFramesToBeginAfterWhole = 2;
 /// A new scene's textures are made in its first frames, and those made ahead after them: the picture under
 /// all that moves waits until none has been made for a few frames, or at most so long.
 constexpr int kFramesToSettle = 4 * 60;
@@ -186,6 +190,9 @@ Painter::Frame Painter::Paint(bool whole) {
   if (_apart > 0) CopyUnder(*_under, _changed);
   frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
+  const bool isNearlyWhole =
+      _apart == 0 && static_cast<float>(frame.pixels) >= kMostMovingUnder * static_cast<float>(screen.Area());
+  _framesSinceNearlyWhole = isNearlyWhole ? 1 : std::min(_framesSinceNearlyWhole + 1, kFramesToBegin + 1);
   // Not in the very first frame: rasters of what it does not show would only take the processors from the
   // rasteriser as it draws the first picture, which the window waits for; nor the programs that it does not
   // use.
@@ -203,13 +210,15 @@ void Painter::ChooseStillUnder() {
   const auto moved = [](int calls) { return calls > 0; };
   // Begun once something has moved in every one of a few frames, and let go once nothing has moved for a
   // while: what stops and starts again does not turn the whole picture over between the two ways.
-  const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), kFramesToBegin));
+  const std::size_t toBegin =
+      _framesSinceNearlyWhole <= kFramesToBegin ? kFramesToBeginAfterWhole : kFramesToBegin;
+  const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), toBegin));
   // Nor while a new scene's pictures are made: the memory that their rasters take comes first.
   const bool isSettled =
       _framesOfScene >= kFramesToSettle || std::cmp_greater_equal(_framesSettled, kFramesToBegin);
   const bool isKept =
       isSettled && (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
-                                    : recent.size() == kFramesToBegin && std::ranges::all_of(recent, moved));
+                                    : recent.size() == toBegin && std::ranges::all_of(recent, moved));
   _stillUnder = 0;
   if (!isKept) return;
   for (const int calls : _stillUnderBefore) {

@@ -153,6 +153,10 @@ class Painter {
   /// Since the picture under was last drawn into, while it is kept for the next time something moves.
   int _framesUnderUnused = 0;
   std::vector<int> _stillUnderBefore;
+  /// Counted from the last frame drawn again nearly whole without a picture under, which is 1, up to a frame
+  /// more than those that the picture under waits for to begin; before any, more than that.
+  static constexpr std::size_t kFramesSinceNone = 1000;
+  std::size_t _framesSinceNearlyWhole = kFramesSinceNone;
   bool _isFromTheTop = false;
   /// Since the last camera began to film or page opened, and of those, since a texture was last being made.
   int _framesOfScene = 0;

@@ -1041,6 +1041,45 @@ TEST_F(KeptPicture, UnderAMovingCameraThePictureUnderWaitsUntilItStops) {
   }
 }
 
+// Once a camera that followed something stops, and only what it followed moves on, the frames drawn in boxes
+// would each draw again everything under it there: the picture under is begun after two frames, where it
+// waits for ten after frames that were not drawn whole.
+TEST_F(KeptPicture, AfterFramesDrawnWholeThePictureUnderIsBegunSooner) {
+  Spawn(R"(
+    children:
+      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
+      shelf: {at: [0.5, -0.3, 0.5], Sprite: {sprite: swatches#framed, size: 0.8}})");
+  const auto mover = Spawn("{at: [-1, 0.6, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
+  Settle();
+  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  const auto frames = [&](int count, float cameraStep, std::string_view how) {
+    std::vector<Offscreen::Frame> drawn;
+    for (int frame = 0; frame < count; ++frame) {
+      mover->SetX(mover->Position().x + 0.01f);
+      camera->GetNode().SetX(camera->GetNode().Position().x + cameraStep);
+      StepFrames();
+      drawn.push_back(ExpectWholePicture(how));
+    }
+    return drawn;
+  };
+  const auto firstUnder = [](const std::vector<Offscreen::Frame>& drawn) {
+    return std::ranges::find_if(drawn,
+                                [](const Offscreen::Frame& frame) { return frame.drawCallsUnder > 0; }) -
+           drawn.begin();
+  };
+  // Longer than the frames that the picture under is kept over, so that none is.
+  for (const Offscreen::Frame& frame : frames(40, 0.02f, "the camera following"))
+    ASSERT_EQ(frame.drawCallsUnder, 0) << "nothing is drawn apart";
+  // The frame in which the camera stops draws what it moved by: the back moves in it still.
+  EXPECT_LE(firstUnder(frames(12, 0, "the camera stopped")), 2) << "begun within three frames";
+  // Nothing moves for longer than the picture under is kept, then the mover alone moves.
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    StepFrames();
+    Offscreen::DrawAsWindow();
+  }
+  EXPECT_EQ(firstUnder(frames(12, 0, "the mover alone")), 9) << "begun in the tenth frame";
+}
+
 // The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
 // what it last drew with until the new scene's first frame draws, and that frame would hold a large picture
 // of each scene at once, beside the new one's raster.
