@@ -1204,10 +1204,12 @@ TEST_F(Drawing, APictureDrawnOnlyOverItsInkLooksAsIfDrawnWhole) {
       most = std::max(most, by);
     }
     // Upright, its parts take the same texels to the same pixels; turned, the rasteriser interpolates a
-    // part's texels a little otherwise than the whole quad's, here and there by 1 of 255.
+    // part's texels a little otherwise than the whole quad's, here and there by 1 of 255: in 70 or 133 of the
+    // 35,000 pixels that the largest covers, as one run or another (the latter more often on a busy
+    // processor).
     const bool isUpright = std::fmod(degrees, 90.0f) == 0;
     EXPECT_LE(most, isUpright ? 0 : 1) << what;
-    EXPECT_LT(differing, isUpright ? 1 : 100) << what;
+    EXPECT_LT(differing, isUpright ? 1 : 400) << what;
   }
 }
 
