@@ -400,6 +400,25 @@ TEST_F(Textures, ALargerRasterTakesThePageThatItsSmallerOneLeavesEmpty) {
   EXPECT_EQ(larger.texture, page);
 }
 
+TEST_F(Textures, ARasterMadeForShowingEnlargedGoesOnceShownOnlyAtItsUsualSizeOrSmallerForAWhile) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  const float larger = ShowInNewFrame(art, 1.6f).uv.width;
+  EXPECT_GT(larger, 1.4f * usual);
+  // Enlarged again within the frames that a texture is kept, and shown shrunk between, it keeps the larger.
+  for (const float scale : {1.0f, 0.3f, 1.1f, 0.5f}) ShowInNewFrame(art, scale);
+  ShowInNewFrame(art, 1.6f);
+  for (int i = 0; i < kKeptFrames; ++i) {
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, i % 2 ? 1 : 0.5f).uv.width, i % 2 ? larger : larger / 2);
+  }
+  EXPECT_EQ(art->rasters, 2);
+
+  // Then it shows what a first showing at that size shows; enlarged once more, it is rasterised once more.
+  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 1).uv.width, usual);
+  EXPECT_EQ(art->rasters, 3);
+  EXPECT_FLOAT_EQ(ShowInNewFrame(art, 1.6f).uv.width, larger);
+  EXPECT_EQ(art->rasters, 4);
+}
+
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
 class Patterned : public Artwork {
  public:
