@@ -19,6 +19,9 @@ constexpr float kToleratedEnlargement = 1.15f;
 constexpr float kEnlargementStep = 1.5f;
 constexpr int kMaxEnlargementSteps = 4;
 constexpr float kMaxEnlargedTexels = 8 << 20;
+/// An enlarged raster of fewer texels is kept while its picture shows, as one that pulses or pops now and
+/// then would be rasterised twice at each pulse otherwise, for a few hundred kilobytes.
+constexpr float kLeastTexelsTakenBack = 1 << 18;
 constexpr int kMaxMipmaps = 5;
 constexpr int kSmallestMipmapSide = 8;
 
@@ -276,7 +279,10 @@ void TextureCache::ShrinkToAhead(Entry& entry) {
 
 bool TextureCache::IsEnlargedNoLonger(const Entry& entry) const {
   // As a raster is made no larger for a wobble, it is kept for one.
-  return entry.isScalable && !entry.job && entry.scale > UsualRasterScale(entry) * kToleratedEnlargement &&
+  if (!entry.isScalable || entry.job || entry.mipmaps.empty()) return false;
+  const Atlas::Region& largest = entry.mipmaps.front();
+  const float texels = largest.uv.width * largest.texels.x * largest.uv.height * largest.texels.y;
+  return entry.scale > UsualRasterScale(entry) * kToleratedEnlargement && texels >= kLeastTexelsTakenBack &&
          _frame - entry.lastEnlargedFrame > _keptFrames;
 }
 
