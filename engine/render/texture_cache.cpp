@@ -19,6 +19,9 @@ constexpr float kToleratedEnlargement = 1.15f;
 constexpr float kEnlargementStep = 1.5f;
 constexpr int kMaxEnlargementSteps = 4;
 constexpr float kMaxEnlargedTexels = 8 << 20;
+/// An enlarged raster of fewer texels is kept while its picture shows, as one that pulses or pops now and
+/// then would be rasterised twice at each pulse otherwise, for a few hundred kilobytes.
+constexpr float kLeastTexelsTakenBack = 1 << 18;
 constexpr int kMaxMipmaps = 5;
 constexpr int kSmallestMipmapSide = 8;
 
@@ -41,8 +44,10 @@ void TextureCache::BeginFrame(float screenScale) {
   _screenScale = screenScale;
   _aheadNext = 0;
   // What is no longer wanted goes first, then what has not shown for a while goes back to the size made
-  // ahead, in the order of the entries.
+  // ahead, in the order of the entries, and what has shown only at its usual size for a while is rasterised
+  // at that size again.
   _shrinking.clear();
+  _returning.clear();
   bool isErased = false;
   for (auto item = _entries.begin(); item != _entries.end();) {
     auto& [art, entry] = *item;
@@ -54,11 +59,19 @@ void TextureCache::BeginFrame(float screenScale) {
     }
     if (_frame - entry.lastShownFrame > _keptFrames && !entry.job && entry.isScalable) {
       _shrinking.push_back(&entry);
+    } else if (IsEnlargedNoLonger(entry)) {
+      _returning.emplace_back(&art, &entry);
     }
     ++item;
   }
   if (isErased) _ahead.clear();
   for (Entry* entry : _shrinking) ShrinkToAhead(*entry);
+  // Its larger texture shows until the usual raster is taken in, and goes then: what it shows from that
+  // frame on is what a first showing at that size would show. Not urgent: nothing waits for it.
+  for (const auto& [art, entry] : _returning) {
+    SetJob(*entry, std::make_shared<RasterJob>(*art, UsualRasterScale(*entry)));
+    _workers.Add(entry->job, false);
+  }
   // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
   // frame.
   CloseSparsePages(1);
@@ -104,7 +117,10 @@ void TextureCache::Prefetch(std::span<const ArtworkPtr> arts) {
 }
 
 void TextureCache::Request(const ArtworkPtr& art, float scale) {
-  Order(art, RasterScaleFor(*art, scale), true).lastShownFrame = _frame;
+  const float rasterScale = RasterScaleFor(*art, scale);
+  Entry& entry = Order(art, rasterScale, true);
+  entry.lastShownFrame = _frame;
+  if (rasterScale > UsualRasterScale(entry)) entry.lastEnlargedFrame = _frame;
 }
 
 void TextureCache::Keep(const ArtworkPtr& art) {
@@ -259,6 +275,15 @@ void TextureCache::ShrinkToAhead(Entry& entry) {
   }
   entry.levels -= dropped;
   entry.scale = scale;
+}
+
+bool TextureCache::IsEnlargedNoLonger(const Entry& entry) const {
+  // As a raster is made no larger for a wobble, it is kept for one.
+  if (!entry.isScalable || entry.job || entry.mipmaps.empty()) return false;
+  const Atlas::Region& largest = entry.mipmaps.front();
+  const float texels = largest.uv.width * largest.texels.x * largest.uv.height * largest.texels.y;
+  return entry.scale > UsualRasterScale(entry) * kToleratedEnlargement && texels >= kLeastTexelsTakenBack &&
+         _frame - entry.lastEnlargedFrame > _keptFrames;
 }
 
 float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {

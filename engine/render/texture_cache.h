@@ -73,6 +73,8 @@ class TextureCache {
     std::shared_ptr<RasterJob> job;
     long lastWantedFrame = 0;
     long lastShownFrame = 0;
+    /// The last in which it was shown larger than its usual raster.
+    long lastEnlargedFrame = 0;
     /// The artwork's, which never change.
     bool isScalable = true;
     float usualScale = 1;
@@ -86,12 +88,16 @@ class TextureCache {
   Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
   void Order(const ArtworkPtr& art, Entry& entry, float scale, bool isUrgent);
   float AheadScale(const Entry& entry) const { return kAheadScale * _screenScale * entry.usualScale; }
+  float UsualRasterScale(const Entry& entry) const { return _screenScale * entry.usualScale; }
   void SetJob(Entry& entry, std::shared_ptr<RasterJob> job);
   float RasterScaleFor(const Artwork& art, float scale) const;
   /// Empties into the others, one after another, at most so many of the pages that textures have mostly left.
   void CloseSparsePages(int most);
   /// Frees the mipmaps larger than what is made ahead.
   void ShrinkToAhead(Entry& entry);
+  /// Whether it holds a raster made for showing it enlarged, though it has shown only at its usual size or
+  /// smaller for the frames that a texture is kept.
+  bool IsEnlargedNoLonger(const Entry& entry) const;
   /// Makes the mipmaps that it lacks, up to so many.
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
@@ -115,6 +121,8 @@ class TextureCache {
   std::size_t _aheadNext = 0;
   /// Those that have not shown for a while, to go back to the size made ahead.
   std::vector<Entry*> _shrinking;
+  /// Those that have shown at their usual size for a while, to go back to their usual raster.
+  std::vector<std::pair<const ArtworkPtr*, Entry*>> _returning;
   float _screenScale = 0;
   long _frame = 0;
   int _waits = 0;

@@ -400,6 +400,36 @@ TEST_F(Textures, ALargerRasterTakesThePageThatItsSmallerOneLeavesEmpty) {
   EXPECT_EQ(larger.texture, page);
 }
 
+TEST_F(Textures, ALargeRasterMadeForShowingEnlargedGoesOnceShownOnlyAtItsUsualSizeOrSmallerForAWhile) {
+  // 600 texels square at its usual size, 900 enlarged; the other, 200 and 300. Widths in texels.
+  art->usualScale = 3;
+  const auto small = std::make_shared<Counted>();
+  const auto show = [&](float scale) {
+    cache.BeginFrame(1);
+    cache.Request(small, scale);
+    cache.Request(art, 3 * scale);
+    cache.Get(small, scale, TextureCache::Patience::UntilSharp);
+    const Atlas::Region& shown = *cache.Get(art, 3 * scale, TextureCache::Patience::UntilSharp).region;
+    return shown.uv.width * shown.texels.x;
+  };
+  const float usual = show(1);
+  const float larger = show(1.6f);
+  EXPECT_GT(larger, 1.4f * usual);
+  // Enlarged again within the frames that a texture is kept, and shown shrunk between, it keeps the larger.
+  for (const float scale : {1.0f, 0.3f, 1.1f, 0.5f}) show(scale);
+  show(1.6f);
+  for (int i = 0; i < kKeptFrames; ++i) EXPECT_FLOAT_EQ(show(i % 2 ? 1 : 0.5f), i % 2 ? larger : larger / 2);
+  EXPECT_EQ(art->rasters, 2);
+
+  // Then it shows what a first showing at that size shows; enlarged once more, it is rasterised once more.
+  EXPECT_FLOAT_EQ(show(1), usual);
+  EXPECT_EQ(art->rasters, 3);
+  EXPECT_FLOAT_EQ(show(1.6f), larger);
+  EXPECT_EQ(art->rasters, 4);
+  // A small one keeps its larger raster while it shows.
+  EXPECT_EQ(small->rasters, 2);
+}
+
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
 class Patterned : public Artwork {
  public:
