@@ -72,7 +72,7 @@ void LoadSoftwareDriverAhead() {
   if (!IsSet("DISPLAY") || IsSet("LD_PRELOAD") || !Window::DrawsInSoftware("/dev/dri")) return;
   void* gl = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
   const link_map* library = nullptr;
-  if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
+  if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, static_cast<void*>(&library)) != 0 || !library) return;
   if (const auto driver = Window::SoftwareDriverBeside(library->l_name))
     dlopen(driver->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
 }
