@@ -1004,30 +1004,45 @@ TEST_F(KeptPicture, ThePictureUnderAllThatMovesIsKeptForTheNextMove) {
   EXPECT_EQ(drawCalls(-0.02f, "moving again"), 1) << "the back from the picture under again";
 }
 
-// Under a camera that follows something, what lies under all that moves changes everywhere in every frame:
-// the frame is drawn without its picture, which keeps what it held, and once the camera stops it is brought
-// up to date from that and taken up again.
-TEST_F(KeptPicture, UnderAMovingCameraThePictureUnderWaitsUntilItStops) {
-  Spawn(R"(
+/// A back and a shelf under a mover, in a scene whose pictures are made and whose picture under has had time
+/// to begin and go.
+class UnderACamera : public KeptPicture {
+ protected:
+  UnderACamera() {
+    Spawn(R"(
     children:
       back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
       shelf: {at: [0.5, -0.3, 0.5], Sprite: {sprite: swatches#framed, size: 0.8}})");
+    Settle();
+    for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  }
+
+  /// Moves the mover and the camera by so much in each of so many frames, each checked against the frame
+  /// drawn whole.
+  std::vector<Offscreen::Frame> Frames(int count, float moverStep, float cameraStep, std::string_view how) {
+    std::vector<Offscreen::Frame> drawn;
+    for (int frame = 0; frame < count; ++frame) {
+      mover->SetX(mover->Position().x + moverStep);
+      camera->GetNode().SetX(camera->GetNode().Position().x + cameraStep);
+      StepFrames();
+      drawn.push_back(ExpectWholePicture(how));
+    }
+    return drawn;
+  }
+
   // Within one row of tiles, whichever way they are counted.
-  const auto mover = Spawn("{at: [-1, 0.6, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
-  Settle();
-  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+  Ref<Node> mover = Spawn("{at: [-1, 0.6, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
+};
+
+// Under a camera that follows something, what lies under all that moves changes everywhere in every frame:
+// the frame is drawn without its picture, which keeps what it held, and once the camera stops it is brought
+// up to date from that and taken up again.
+TEST_F(UnderACamera, ThePictureUnderWaitsUntilItStops) {
   for (const bool isFromTheTop : {false, true}) {
     Offscreen::DrawAsAWindowFromTheTop(isFromTheTop);
     mover->SetX(-1);
     const auto frames = [&](int count, float cameraStep, std::string_view how) {
-      std::vector<Offscreen::Frame> drawn;
-      for (int frame = 0; frame < count; ++frame) {
-        mover->SetX(mover->Position().x + 0.02f);
-        camera->GetNode().SetX(camera->GetNode().Position().x + cameraStep);
-        StepFrames();
-        drawn.push_back(ExpectWholePicture(how));
-      }
-      return drawn;
+      return Frames(count, 0.02f, cameraStep, how);
     };
     const std::string way = isFromTheTop ? ", from the top" : ", from the bottom";
     EXPECT_EQ(frames(15, 0, "the camera still" + way).back().drawCalls, 1) << "what lies under, apart";
@@ -1044,23 +1059,9 @@ TEST_F(KeptPicture, UnderAMovingCameraThePictureUnderWaitsUntilItStops) {
 // Once a camera that followed something stops, and only what it followed moves on, the frames drawn in boxes
 // would each draw again everything under it there: the picture under is begun after two frames, where it
 // waits for ten after frames that were not drawn whole.
-TEST_F(KeptPicture, AfterFramesDrawnWholeThePictureUnderIsBegunSooner) {
-  Spawn(R"(
-    children:
-      back: {at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}
-      shelf: {at: [0.5, -0.3, 0.5], Sprite: {sprite: swatches#framed, size: 0.8}})");
-  const auto mover = Spawn("{at: [-1, 0.6, -1], Sprite: {sprite: disc, size: 0.3, color: '#00ff00'}}");
-  Settle();
-  for (int frame = 0; frame < 4 * 60; ++frame) Offscreen::DrawAsWindow();
+TEST_F(UnderACamera, AfterFramesDrawnWholeThePictureUnderIsBegunSooner) {
   const auto frames = [&](int count, float cameraStep, std::string_view how) {
-    std::vector<Offscreen::Frame> drawn;
-    for (int frame = 0; frame < count; ++frame) {
-      mover->SetX(mover->Position().x + 0.01f);
-      camera->GetNode().SetX(camera->GetNode().Position().x + cameraStep);
-      StepFrames();
-      drawn.push_back(ExpectWholePicture(how));
-    }
-    return drawn;
+    return Frames(count, 0.01f, cameraStep, how);
   };
   const auto firstUnder = [](const std::vector<Offscreen::Frame>& drawn) {
     return std::ranges::find_if(drawn,
