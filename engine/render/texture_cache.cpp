@@ -257,7 +257,7 @@ void TextureCache::AfterDraw() {
     if (Atlas::IsOwn(mipmap.FramedWidth(), mipmap.FramedHeight())) {
       entry->mipmaps.push_back(_atlas.Add(mipmap, entry->isOpaque ? InkCells() : InkCells(mipmap)));
     } else {
-      _mipmapsHalved.push_back({{entry, scale, count}, std::move(mipmap)});
+      _mipmapsHalved.emplace_back(MipmapAhead{entry, scale, count}, std::move(mipmap));
     }
   }
   _mipmapsAhead.erase(_mipmapsAhead.begin(), _mipmapsAhead.begin() + static_cast<std::ptrdiff_t>(asked));
