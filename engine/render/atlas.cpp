@@ -116,10 +116,26 @@ int Atlas::Page::Used() const {
   return used;
 }
 
-Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink) {
+int Atlas::Own::Width() const { return _page ? _page->width : 0; }
+
+int Atlas::Own::Height() const { return _page ? _page->height : 0; }
+
+unsigned Atlas::Own::Texture() const { return _page ? _page->texture.Name() : 0; }
+
+bool Atlas::IsOwn(int framedWidth, int framedHeight) {
+  return framedWidth > kMaxPackedSide || framedHeight > kMaxPackedSide;
+}
+
+Atlas::Own Atlas::MakeOwn(int framedWidth, int framedHeight) {
+  Own own;
+  own._page = std::make_shared<Page>(framedWidth, framedHeight);
+  return own;
+}
+
+Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink, Own own) {
   const int width = raster.FramedWidth();
   const int height = raster.FramedHeight();
-  const auto shelf = ShelfFor(width, height);
+  const auto shelf = ShelfFor(width, height, true, std::move(own));
   const int left = shelf->Take(width);
 
   const Page& page = *shelf->page;
@@ -233,9 +249,11 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
       region.ink};
 }
 
-std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage) {
-  if (width > kMaxPackedSide || height > kMaxPackedSide) {
-    return std::make_shared<Shelf>(std::make_shared<Page>(width, height), 0, height);
+std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage, Own own) {
+  if (IsOwn(width, height)) {
+    const bool isMade = own.Width() == width && own.Height() == height;
+    return std::make_shared<Shelf>(isMade ? std::move(own._page) : std::make_shared<Page>(width, height), 0,
+                                   height);
   }
   height = ShelfHeight(height);
   const auto open = [height](const std::shared_ptr<Page>& page, int top) {

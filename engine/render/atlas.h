@@ -16,6 +16,8 @@ class Raster;
 /// and no room for one goes on a taller shelf rather than a new page. A page that is left mostly empty can be
 /// emptied into the others.
 class Atlas {
+  struct Page;
+
  public:
   /// The place of one raster, held as long as this lives.
   struct Region {
@@ -29,9 +31,27 @@ class Atlas {
     InkCells ink;
   };
 
+  /// A texture for a raster too large to share a page, made before the raster is: what the rasteriser takes
+  /// and touches for it is taken in a frame that has time for it.
+  class Own {
+   public:
+    int Width() const;
+    int Height() const;
+    unsigned Texture() const;
+
+   private:
+    friend class Atlas;
+    std::shared_ptr<Page> _page;
+  };
+
+  /// Whether a raster of so many texels, its frame counted, has a texture to itself.
+  static bool IsOwn(int framedWidth, int framedHeight);
+  /// The texture of its own for a raster of so many texels, its frame counted.
+  static Own MakeOwn(int framedWidth, int framedHeight);
   /// Takes a place on a shelf of a page that has room, else on the page that a held region has left, if no
-  /// region is left on it, else on a new page.
-  Region Add(const Raster& raster, const InkCells& ink = {});
+  /// region is left on it, else on a new page. A raster that has a texture to itself goes on `own` where that
+  /// is its size, else on a new one.
+  Region Add(const Raster& raster, const InkCells& ink = {}, Own own = {});
   /// Keeps the shared page that holds the region for as long as what this returns lives, even once no region
   /// is left on it, so that rasters added meanwhile may take it rather than a new page.
   std::shared_ptr<const void> HoldPage(const Region& region) const;
@@ -51,12 +71,11 @@ class Atlas {
   void EndClosing();
 
  private:
-  struct Page;
   struct Shelf;
   struct Place;
 
   /// None if that needs a new page and `mayOpenPage` is false.
-  std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true);
+  std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
 
   std::vector<std::weak_ptr<Page>> _pages;
   std::weak_ptr<Page> _closing;

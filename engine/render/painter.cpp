@@ -189,6 +189,8 @@ Painter::Frame Painter::Paint(bool whole) {
       _batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()), _apart, -1);
   if (_apart > 0) CopyUnder(*_under, _changed);
   frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
+  // What the frames to come will want is made while the rasteriser draws this one.
+  _textures.AfterDraw();
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   const bool isNearlyWhole =
       _apart == 0 && static_cast<float>(frame.pixels) >= kMostMovingUnder * static_cast<float>(screen.Area());

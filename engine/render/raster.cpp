@@ -32,6 +32,8 @@ int TexelsFor(float length) { return std::clamp(static_cast<int>(std::lround(len
 Raster::Raster(int width, int height)
     : _width(width), _height(height), _texels(FramedWidth() * FramedHeight()) {}
 
+int Raster::SideFor(float length) { return TexelsFor(length); }
+
 Raster Raster::Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint) {
   Raster raster(TexelsFor(area.width * scale), TexelsFor(area.height * scale));
   {

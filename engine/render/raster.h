@@ -18,6 +18,8 @@ class Raster {
   /// Transparent texels. Call RepeatEdges() after filling them.
   Raster(int width, int height);
 
+  /// How many texels `Paint` gives a side that is so long at its scale.
+  static int SideFor(float length);
   /// Has cairo paint `area` (y down) at about `scale` texels to its unit.
   static Raster Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint);
 

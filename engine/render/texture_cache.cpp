@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_objects.h"
 
 namespace {
 
 /// Prefetched textures trickle in, so that no frame is late for their sake.
 constexpr int kUploadedTexelsPerFrame = 1 << 20;
+/// Mipmaps made before they show are read from their pages at most so many texels a frame, unless one alone
+/// is larger.
+constexpr float kMipmapTexelsAheadPerFrame = 1 << 19;
+/// A mipmap is made ahead once a frame shows its picture at less than 2^0.25 (1.19) times the mipmap's scale:
+/// as a camera zooms out, that is some frames before a frame shows it, and what shows steadily nearer to the
+/// larger mipmap's scale is not given one that it does not use.
+constexpr float kMipmapLevelsAhead = 0.25f;
+/// A texture of its own is made ahead of its raster where it has so many texels or more: a smaller one takes
+/// a millisecond or so in the frame that takes its raster in, and would only be held beside the one that it
+/// replaces for longer.
+constexpr int kLeastTexelsOfOwnMadeAhead = 1 << 20;
 /// How often a frame that waits for a raster looks for others that are done.
 constexpr std::chrono::microseconds kWaitingPoll(200);
 /// What has not shown for a while goes back to about that scale, keeping the smaller of its mipmaps.
@@ -24,6 +37,10 @@ constexpr float kMaxEnlargedTexels = 8 << 20;
 constexpr float kLeastTexelsTakenBack = 1 << 18;
 constexpr int kMaxMipmaps = 5;
 constexpr int kSmallestMipmapSide = 8;
+
+float TexelsOf(const Atlas::Region& region) {
+  return region.uv.width * region.texels.x * region.uv.height * region.texels.y;
+}
 
 /// Each mipmap halves the one before, down to a side of a few texels.
 int MipmapLevels(const Artwork& art, const Raster& raster) {
@@ -40,6 +57,7 @@ int MipmapLevels(const Artwork& art, const Raster& raster) {
 }  // namespace
 
 void TextureCache::BeginFrame(float screenScale) {
+  AddHalved();
   ++_frame;
   _screenScale = screenScale;
   _aheadNext = 0;
@@ -64,7 +82,10 @@ void TextureCache::BeginFrame(float screenScale) {
     }
     ++item;
   }
-  if (isErased) _ahead.clear();
+  if (isErased) {
+    _ahead.clear();
+    _mipmapsAhead.clear();
+  }
   for (Entry* entry : _shrinking) ShrinkToAhead(*entry);
   // Its larger texture shows until the usual raster is taken in, and goes then: what it shows from that
   // frame on is what a first showing at that size would show. Not urgent: nothing waits for it.
@@ -128,6 +149,7 @@ void TextureCache::Keep(const ArtworkPtr& art) {
 }
 
 void TextureCache::DropUnwanted() {
+  AddHalved();
   bool isErased = false;
   for (auto item = _entries.begin(); item != _entries.end();) {
     if (item->second.lastWantedFrame == _frame) {
@@ -138,7 +160,10 @@ void TextureCache::DropUnwanted() {
     item = _entries.erase(item);
     isErased = true;
   }
-  if (isErased) _ahead.clear();
+  if (isErased) {
+    _ahead.clear();
+    _mipmapsAhead.clear();
+  }
   // The few textures that stay would otherwise hold the pages of the scene that was left while the new one's
   // are made, and be gathered a page a frame only after that.
   CloseSparsePages(std::numeric_limits<int>::max());
@@ -179,10 +204,73 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
   }
   if (entry.mipmaps.empty()) return {};
   // Linear filtering reads every texel down to half size, so a mipmap is never enlarged.
-  const float level = std::clamp(std::log2(entry.scale / scale), 0.0f, entry.levels - 1.0f);
+  const float unclamped = std::log2(entry.scale / scale);
+  const float level = std::clamp(unclamped, 0.0f, entry.levels - 1.0f);
   const auto index = static_cast<std::size_t>(level);
   MakeMipmaps(entry, static_cast<int>(index) + 1);
+  // The next smaller, as the picture nears its scale.
+  const int next = static_cast<int>(index) + 2;
+  if (std::ssize(entry.mipmaps) < next && next <= entry.levels &&
+      unclamped >= next - 1 - kMipmapLevelsAhead &&
+      std::ranges::none_of(_mipmapsAhead, [&](const MipmapAhead& ahead) { return ahead.entry == &entry; })) {
+    _mipmapsAhead.push_back({&entry, entry.scale, next});
+  }
   return {&entry.mipmaps[index], entry.isOpaque, entry.isWhite};
+}
+
+void TextureCache::AfterDraw() {
+  // The rasteriser draws the frame while what is made here is made, where anything is.
+  bool isDrawing = false;
+  const auto draw = [&isDrawing] {
+    if (!std::exchange(isDrawing, true)) glFlush();
+  };
+  // A large texture of its own for a raster that is being made to replace one shown meanwhile, one a frame:
+  // the memory that the rasteriser takes and touches for it would otherwise be taken in the frame that takes
+  // the raster in. Not for a first raster, which a new scene's first frames make many of at once.
+  for (auto& [art, entry] : _entries) {
+    if (_jobs == 0) break;
+    if (!entry.job || entry.mipmaps.empty() || !entry.isScalable || entry.own.Width() > 0) continue;
+    const Rect area = art->Area();
+    const int width = Raster::SideFor(area.width * entry.job->Scale()) + 2 * Raster::kFrame;
+    const int height = Raster::SideFor(area.height * entry.job->Scale()) + 2 * Raster::kFrame;
+    if (width * height < kLeastTexelsOfOwnMadeAhead) continue;
+    draw();
+    entry.own = Atlas::MakeOwn(width, height);
+    ++_ownMadeAhead;
+    break;
+  }
+  // The mipmaps that frames will soon show, in the order asked, at most so many texels read a frame, or one
+  // that alone reads more: each as the frame that first shows it would make it. The rasteriser only reads the
+  // pages meanwhile; writing to a shared page would wait until it is done with it, so what goes on one is put
+  // there as the next frame begins.
+  float read = 0;
+  std::size_t asked = 0;
+  for (; asked < _mipmapsAhead.size(); ++asked) {
+    const auto [entry, scale, count] = _mipmapsAhead[asked];
+    // Not what has been taken in anew since, or given the mipmap by a frame that showed it.
+    if (entry->scale != scale || std::ssize(entry->mipmaps) != count - 1) continue;
+    const float texels = TexelsOf(entry->mipmaps.back());
+    if (read > 0 && read + texels > kMipmapTexelsAheadPerFrame) break;
+    read += texels;
+    draw();
+    Raster mipmap = _atlas.ReadHalved(entry->mipmaps.back());
+    if (Atlas::IsOwn(mipmap.FramedWidth(), mipmap.FramedHeight())) {
+      entry->mipmaps.push_back(_atlas.Add(mipmap, entry->isOpaque ? InkCells() : InkCells(mipmap)));
+    } else {
+      _mipmapsHalved.emplace_back(MipmapAhead{entry, scale, count}, std::move(mipmap));
+    }
+  }
+  _mipmapsAhead.erase(_mipmapsAhead.begin(), _mipmapsAhead.begin() + static_cast<std::ptrdiff_t>(asked));
+}
+
+void TextureCache::AddHalved() {
+  for (auto& [ahead, mipmap] : _mipmapsHalved) {
+    Entry& entry = *ahead.entry;
+    if (entry.scale == ahead.scale && std::ssize(entry.mipmaps) == ahead.count - 1) {
+      entry.mipmaps.push_back(_atlas.Add(mipmap, entry.isOpaque ? InkCells() : InkCells(mipmap)));
+    }
+  }
+  _mipmapsHalved.clear();
 }
 
 void TextureCache::MakeMipmaps(Entry& entry, int count) {
@@ -248,6 +336,7 @@ void TextureCache::Order(const ArtworkPtr& art, Entry& entry, float scale, bool 
 void TextureCache::SetJob(Entry& entry, std::shared_ptr<RasterJob> job) {
   if (!entry.job) ++_jobs;
   entry.job = std::move(job);
+  entry.own = {};
 }
 
 void TextureCache::ShrinkToAhead(Entry& entry) {
@@ -317,7 +406,7 @@ int TextureCache::Upload(const Artwork& art, Entry& entry) {
     // The smaller mipmaps, a third as much again, are made only for what is shown shrunk.
     entry.levels = MipmapLevels(art, largest);
     entry.mipmaps.reserve(entry.levels);
-    entry.mipmaps.push_back(_atlas.Add(largest, result.ink));
+    entry.mipmaps.push_back(_atlas.Add(largest, result.ink, std::exchange(entry.own, {})));
     return largest.Width() * largest.Height();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());

@@ -43,6 +43,10 @@ class TextureCache {
   void Request(const ArtworkPtr& art, float scale);
   /// The mipmap that suits `scale`; none if the artwork has no texture yet and `patience` does not wait.
   Texture Get(const ArtworkPtr& art, float scale, Patience patience);
+  /// Once this frame's drawing has been sent to the rasteriser: makes, while it draws, what later frames will
+  /// want, the mipmaps that shown pictures near and the textures of their own that rasters being made will go
+  /// on, a few a frame.
+  void AfterDraw();
   /// Counts its texture, if it has one, as wanted in this frame.
   void Keep(const ArtworkPtr& art);
   /// Frees at once the textures that this frame has not wanted so far, rather than after the frames that they
@@ -53,6 +57,8 @@ class TextureCache {
   bool HasTexture(const ArtworkPtr& art) const;
   /// How often `Get` has waited for a raster that was not done yet.
   int Waits() const { return _waits; }
+  /// How many textures of their own have been made before their rasters were done.
+  int OwnMadeAhead() const { return _ownMadeAhead; }
   int Count() const { return static_cast<int>(_entries.size()); }
   /// Whether a raster is being made, or waits to be taken in.
   bool IsRasterising() const;
@@ -71,6 +77,8 @@ class TextureCache {
     bool isOpaque = false;
     bool isWhite = false;
     std::shared_ptr<RasterJob> job;
+    /// The texture of its own that the job's raster will go on, made before it is done.
+    Atlas::Own own;
     long lastWantedFrame = 0;
     long lastShownFrame = 0;
     /// The last in which it was shown larger than its usual raster.
@@ -78,6 +86,12 @@ class TextureCache {
     /// The artwork's, which never change.
     bool isScalable = true;
     float usualScale = 1;
+  };
+  /// A mipmap to be made before a frame shows it.
+  struct MipmapAhead {
+    Entry* entry;
+    float scale;  ///< Of the entry's largest mipmap when it was asked for.
+    int count;    ///< The mipmaps that the entry has once it is made.
   };
   /// What was made ahead in this frame and the frames before, in the order asked.
   struct Ahead {
@@ -98,6 +112,8 @@ class TextureCache {
   /// Whether it holds a raster made for showing it enlarged, though it has shown only at its usual size or
   /// smaller for the frames that a texture is kept.
   bool IsEnlargedNoLonger(const Entry& entry) const;
+  /// Puts on their pages the mipmaps halved after the frame before was drawn.
+  void AddHalved();
   /// Makes the mipmaps that it lacks, up to so many.
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
@@ -119,6 +135,11 @@ class TextureCache {
   /// Emptied when an entry goes, whose place another may take.
   std::vector<Ahead> _ahead;
   std::size_t _aheadNext = 0;
+  /// Asked for by frames that show their pictures nearly small enough for them, in the order asked; emptied
+  /// when an entry goes.
+  std::vector<MipmapAhead> _mipmapsAhead;
+  /// Read back and halved while the rasteriser drew, to go on a shared page once it is done.
+  std::vector<std::pair<MipmapAhead, Raster>> _mipmapsHalved;
   /// Those that have not shown for a while, to go back to the size made ahead.
   std::vector<Entry*> _shrinking;
   /// Those that have shown at their usual size for a while, to go back to their usual raster.
@@ -126,5 +147,6 @@ class TextureCache {
   float _screenScale = 0;
   long _frame = 0;
   int _waits = 0;
+  int _ownMadeAhead = 0;
   RasterWorkers _workers;
 };

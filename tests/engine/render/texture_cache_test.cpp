@@ -360,6 +360,20 @@ TEST(Atlas, APageWhoseRastersFindNoRoomIsNotChosenAgainUntilWhatThePagesHoldChan
   EXPECT_FALSE(glIsTexture(page));
 }
 
+TEST(Atlas, ARasterTooLargeToShareAPageGoesOnTheTextureMadeForItAheadWhereThatIsItsSize) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const Raster raster(600, 400);
+  ASSERT_TRUE(Atlas::IsOwn(raster.FramedWidth(), raster.FramedHeight()));
+  Atlas::Own made = Atlas::MakeOwn(raster.FramedWidth(), raster.FramedHeight());
+  const unsigned texture = made.Texture();
+  EXPECT_EQ(atlas.Add(raster, {}, std::move(made)).texture, texture);
+  Atlas::Own other = Atlas::MakeOwn(raster.FramedWidth() + 1, raster.FramedHeight());
+  const Atlas::Region region = atlas.Add(raster, {}, other);
+  EXPECT_NE(region.texture, other.Texture());
+  EXPECT_FLOAT_EQ(region.texels.x, raster.FramedWidth());
+}
+
 TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
   Offscreen::Draw();
   Atlas atlas;
@@ -428,6 +442,77 @@ TEST_F(Textures, ALargeRasterMadeForShowingEnlargedGoesOnceShownOnlyAtItsUsualSi
   EXPECT_EQ(art->rasters, 4);
   // A small one keeps its larger raster while it shows.
   EXPECT_EQ(small->rasters, 2);
+}
+
+TEST_F(Textures, AMipmapIsMadeAfterAFrameIsDrawnAsItsPictureNearsItsScaleSoManyTexelsAFrame) {
+  using enum TextureCache::Patience;
+  // 800 texels square: each alone reads more than a frame's share.
+  const std::array shown = {std::make_shared<Counted>(), std::make_shared<Counted>()};
+  for (const auto& picture : shown) picture->usualScale = 4;
+  const auto marker = std::make_shared<Counted>();
+  const auto show = [&](float scale) {
+    cache.BeginFrame(1);
+    for (const auto& picture : shown) cache.Request(picture, scale);
+    std::vector<std::uint64_t> serials;
+    for (const auto& picture : shown) serials.push_back(cache.Get(picture, scale, UntilSharp).region->serial);
+    cache.AfterDraw();
+    return serials;
+  };
+  show(4);
+  // Nearer than a quarter of a level to half the scale: the first's is made after the frame, the second's
+  // after the next.
+  show(2.2f);
+  // A frame that first shows them at less than half finds the first's made, and makes the second's.
+  cache.BeginFrame(1);
+  cache.Request(marker, 1);
+  const std::uint64_t before = cache.Get(marker, 1, UntilSharp).region->serial;
+  const std::vector<std::uint64_t> serials = show(1.9f);
+  EXPECT_LT(serials[0], before);
+  EXPECT_GT(serials[1], before);
+  // Shown steadily further from the next, nothing more is made ahead.
+  const std::vector<std::uint64_t> steady = show(1.9f);
+  EXPECT_EQ(steady, serials);
+}
+
+TEST_F(Textures, ALargeRasterThatReplacesOneShownHasItsTextureMadeAfterAFrameIsDrawnWhileItIsMade) {
+  using enum TextureCache::Patience;
+  const auto held = std::make_shared<Held>();
+  const auto show = [&](float scale, TextureCache::Patience patience) {
+    cache.BeginFrame(1);
+    cache.Request(held, scale);
+    const Atlas::Region* region = cache.Get(held, scale, patience).region;
+    cache.AfterDraw();
+    return region ? region->uv.width * region->texels.x : 0;
+  };
+  // 1,000 texels square at its usual size, and 1,500 enlarged. Not for a first raster.
+  held->usualScale = 5;
+  EXPECT_EQ(show(5, None), 0);
+  EXPECT_EQ(cache.OwnMadeAhead(), 0);
+  held->LetThrough();
+  EXPECT_FLOAT_EQ(show(5, UntilSharp), 1000);
+
+  held->gate = false;
+  EXPECT_FLOAT_EQ(show(8, None), 1000);
+  EXPECT_EQ(cache.OwnMadeAhead(), 1);
+  EXPECT_FLOAT_EQ(show(8, None), 1000);
+  EXPECT_EQ(cache.OwnMadeAhead(), 1);
+  held->LetThrough();
+  EXPECT_FLOAT_EQ(show(8, UntilSharp), 1500);
+
+  // Nor for one of less than a million texels: 600 square, enlarged to 900.
+  const auto smaller = std::make_shared<Held>();
+  smaller->usualScale = 3;
+  smaller->LetThrough();
+  cache.BeginFrame(1);
+  cache.Request(smaller, 3);
+  cache.Get(smaller, 3, UntilSharp);
+  smaller->gate = false;
+  cache.BeginFrame(1);
+  cache.Request(smaller, 4.8f);
+  cache.Get(smaller, 4.8f, None);
+  cache.AfterDraw();
+  EXPECT_EQ(cache.OwnMadeAhead(), 1);
+  smaller->LetThrough();
 }
 
 /// A square of texels that differ from one to the next and from one seed to the next, without mipmaps.
