@@ -5,6 +5,8 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <stdexcept>
 
 #include "engine/content/files.h"
 #include "engine/content/scope.h"
@@ -255,8 +257,17 @@ class TemplateReader {
 };
 
 struct Library {
-  std::vector<std::unique_ptr<Node>> templates;
+  struct Entry {
+    std::unique_ptr<Node> root;
+    /// The templates that its fields name, to which its copies refer.
+    std::vector<const Node*> uses;
+    /// Asked for by the program itself, not only named by other templates: kept unless let go.
+    bool isHeld = false;
+  };
+  std::map<const Node*, Entry> templates;
   std::map<std::string, Ref<Node>> byName;
+  /// For each template being built, innermost last, the templates that it has named so far.
+  std::vector<std::vector<const Node*>> building;
 };
 
 Library& TheLibrary() {
@@ -267,9 +278,32 @@ Library& TheLibrary() {
 
 WorldLocal<std::map<std::string, Ref<Node>>> replacements;
 
+/// A template that was asked for: used by the template being built, if any, else held by the program.
+Ref<Node> Noted(Ref<Node> found) {
+  Library& library = TheLibrary();
+  if (!found) return found;
+  if (!library.building.empty()) {
+    library.building.back().push_back(found.Get());
+  } else if (const auto entry = library.templates.find(found.Get()); entry != library.templates.end()) {
+    entry->second.isHeld = true;
+  }
+  return found;
+}
+
 Ref<Node> Build(const ContentValue& description, const std::string& fileName) {
-  auto built = TemplateReader().Build(description, std::filesystem::path(fileName).stem());
-  return TheLibrary().templates.emplace_back(std::move(built)).get();
+  Library& library = TheLibrary();
+  library.building.emplace_back();
+  std::unique_ptr<Node> built;
+  try {
+    built = TemplateReader().Build(description, std::filesystem::path(fileName).stem());
+  } catch (...) {
+    library.building.pop_back();
+    throw;
+  }
+  Node* root = built.get();
+  library.templates.emplace(root, Library::Entry{std::move(built), std::move(library.building.back())});
+  library.building.pop_back();
+  return root;
 }
 
 Ref<Node> LoadFile(const std::string& name, const ContentValue* askedBy) {
@@ -284,24 +318,48 @@ namespace Templates {
 
 Ref<Node> Load(const std::string& name) {
   const auto replaced = replacements->find(name);
-  if (replaced == replacements->end()) return LoadFile(name, nullptr);
+  if (replaced == replacements->end()) return Noted(LoadFile(name, nullptr));
   if (!replaced->second) throw ContentError(name + ": there is no such template");
-  return replaced->second;
+  return Noted(replaced->second);
 }
 
 void Replace(const std::string& name, Ref<Node> other) { (*replacements)[name] = other; }
 
 Ref<Node> FromValue(const ContentValue& description) {
   const auto* use = description.Find("use");
-  if (!use || !use->IsText()) return Build(description, description.key);
+  if (!use || !use->IsText()) return Noted(Build(description, description.key));
   const std::string name = use->ResolveFile(use->text);
   const bool isPlainFile = description.items.size() == 1 && Content::Exists(name + ".yaml");
-  return isPlainFile ? LoadFile(name, use) : Build(description, name);
+  return Noted(isPlainFile ? LoadFile(name, use) : Build(description, name));
 }
 
 Ref<Node> FromText(const std::string& yaml, const std::string& fileName) {
   Content::Provide(fileName, yaml);
-  return Build(Content::Document(fileName), fileName);
+  return Noted(Build(Content::Document(fileName), fileName));
+}
+
+void LetGo(const Ref<Node>& unused, std::span<const Ref<Node>> inUse) {
+  Library& library = TheLibrary();
+  if (!library.building.empty()) throw std::logic_error("a template cannot be let go while one is built");
+  if (const auto entry = library.templates.find(unused.Get()); entry != library.templates.end())
+    entry->second.isHeld = false;
+  std::set<const Node*> kept;
+  std::vector<const Node*> toVisit;
+  for (const auto& [root, entry] : library.templates) {
+    if (entry.isHeld) toVisit.push_back(root);
+  }
+  for (const Ref<Node>& used : inUse) {
+    if (used) toVisit.push_back(used.Get());
+  }
+  while (!toVisit.empty()) {
+    const Node* root = toVisit.back();
+    toVisit.pop_back();
+    if (!kept.insert(root).second) continue;
+    if (const auto entry = library.templates.find(root); entry != library.templates.end())
+      std::ranges::copy(entry->second.uses, std::back_inserter(toVisit));
+  }
+  std::erase_if(library.templates, [&](const auto& entry) { return !kept.contains(entry.first); });
+  std::erase_if(library.byName, [](const auto& entry) { return !entry.second; });
 }
 
 }  // namespace Templates

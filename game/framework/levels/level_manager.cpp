@@ -6,6 +6,7 @@
 #include "engine/content/bundle.h"
 #include "engine/content/files.h"
 #include "engine/content/registry.h"
+#include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "game/framework/audio/audio_controller.h"
@@ -75,6 +76,7 @@ Routine LevelManager::OnLoadLevel(LEVEL_TYPE levelTo) {
   }
   // The level that was left goes at the end of this frame.
   co_await NextFrame();
+  KeepTemplates(prefab);
 
   if (m_level == LEVEL_TYPE::Menu && levelTo == LEVEL_TYPE::Map) IWuboAds::mi_ads->BannerShow();
   if (m_level == LEVEL_TYPE::Map && levelTo == LEVEL_TYPE::Menu) IWuboAds::mi_ads->BannerHide();
@@ -109,6 +111,16 @@ void LevelManager::OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab)
   level->SetPosition(Vec3{});
   level->SetActive(true);
   if (levelTo == LEVEL_TYPE::Menu) ServiceViews::GameOfferShow();
+}
+
+void LevelManager::KeepTemplates(Ref<GameMainClass> prefab) {
+  const Ref<Node> level = &prefab->GetNode();
+  std::erase(_levelTemplates, level);
+  _levelTemplates.push_back(level);
+  if (_levelTemplates.size() <= kLevelTemplatesKept) return;
+  const Ref<Node> oldest = _levelTemplates.front();
+  _levelTemplates.erase(_levelTemplates.begin());
+  Templates::LetGo(oldest, _levelTemplates);
 }
 
 Ref<GameMainClass> LevelManager::GetPrefab(LEVEL_TYPE levelToLoad) const {

@@ -54,6 +54,11 @@ class LevelManager : public Component {
   void OfferInterstitial(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab);
   void OnLoadLevelEnd(LEVEL_TYPE levelTo, Ref<GameMainClass> prefab);
 
+  /// Keeps the templates of the level that comes and of the one left, and lets go of those of the levels
+  /// before, but for what those two or the rest of the game use: a walk through every level would otherwise
+  /// hold every level's nodes and components for as long as it runs. The hall that a department returns to
+  /// is not built again; a level visited again after two others is.
+  void KeepTemplates(Ref<GameMainClass> prefab);
   Ref<GameMainClass> GetPrefab(LEVEL_TYPE levelToLoad) const;
   /// The level's record, else the first; null if there are none.
   const LevelManager_BundleAsset* GetBundleAsset(LEVEL_TYPE levelToLoad) const;
@@ -74,4 +79,7 @@ class LevelManager : public Component {
 
   LEVEL_TYPE m_level = LEVEL_TYPE::NONE;
   InterstitialPacing _pacing;
+  static constexpr std::size_t kLevelTemplatesKept = 2;
+  /// The templates of the levels shown last, the newest last.
+  std::vector<Ref<Node>> _levelTemplates;
 };

@@ -125,6 +125,42 @@ TEST(Templates, StayAsTheyWereBuiltWhenTheirFilesAreLetGo) {
   EXPECT_EQ(Content::Document("kept/tin.yaml").Find("Tin")->Find("_size")->text, "4") << "parsed again";
 }
 
+TEST(Templates, ALevelLetGoTakesWhatOnlyItUsedAndIsBuiltAnewWhenAskedFor) {
+  Content::Provide("let/spare.yaml", "Tin: {_size: 3}");
+  Content::Provide("let/shared.yaml", "Tin: {_size: 5}");
+  Content::Provide("let/held.yaml", "Tin: {_size: 7}");
+  Content::Provide("let/first.yaml",
+                   "Tin: {_spare: {use: let/spare}, _parts: [{use: let/shared}, {use: let/held}, "
+                   "{use: let/spare, scale: 2}]}");
+  Content::Provide("let/second.yaml", "Tin: {_parts: [{use: let/shared}]}");
+  const Ref<Node> first = Templates::Load("let/first");
+  const Ref<Node> second = Templates::Load("let/second");
+  const Ref<Node> held = Templates::Load("let/held");
+  const Ref<Tin> spare = first->GetComponent<Tin>()->_spare;
+  const std::vector<Ref<Node>> parts = first->GetComponent<Tin>()->_parts;
+
+  Templates::LetGo(first, std::array{second});
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(spare) << "used by the let go one alone";
+  EXPECT_FALSE(parts.at(2)) << "built for it alone";
+  EXPECT_EQ(parts.at(0), second->GetComponent<Tin>()->_parts.at(0)) << "used by one in use";
+  EXPECT_TRUE(parts.at(1)) << "held by the program";
+  EXPECT_EQ(Templates::Load("let/held"), held);
+
+  const Ref<Node> again = Templates::Load("let/first");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again, first);
+  EXPECT_EQ(again->GetComponent<Tin>()->_spare->Size(), 3);
+  EXPECT_EQ(again->GetComponent<Tin>()->_parts.at(0), parts.at(0));
+
+  Templates::LetGo(second, std::array{again});
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(parts.at(0)) << "used by the one in use, though held no longer";
+  Templates::LetGo(again, {});
+  EXPECT_FALSE(parts.at(0));
+  EXPECT_TRUE(held);
+}
+
 TEST(Templates, FaultsNameTheirFileAndLine) {
   Content::Provide("needy.yaml", "params: {size: ~}");
   const std::pair<const char*, const char*> kFaults[] = {

@@ -3,6 +3,7 @@
 
 #include "engine/content/files.h"
 #include "engine/content/registry.h"
+#include "engine/content/templates.h"
 #include "engine/platform/application.h"
 #include "engine/platform/input.h"
 #include "engine/render/particle_system.h"
@@ -240,6 +241,28 @@ TEST(InterstitialPacing, CountsTheHallsTimeFromItsOwnMark) {
   pacing.OnLevelChange(Map_Food, Food_Milk);
   EXPECT_FALSE(pacing.OnLevelChange(Food_Milk, Map_Food));
   EXPECT_TRUE(pacing.OnLevelChange(Map_Food, Map));
+}
+
+TEST_F(GameScene, TheTemplatesOfTheLevelsBeforeTheOneLeftAreLetGoAndBuiltAnewOnReturn) {
+  Start(Menu);
+  const Ref<Node> menu = Templates::Load("bare/Menu");
+  Level()->SetLevelNext(Map);
+  AwaitClear(Map);
+  const Ref<Node> map = Templates::Load("bare/Map");
+  EXPECT_TRUE(menu) << "the level left";
+
+  for (const LEVEL_TYPE level : {Map_Food, Map, Map_Food}) {
+    Level()->SetLevelNext(level);
+    AwaitClear(level);
+    EXPECT_FALSE(menu) << NameOf(level);
+    EXPECT_TRUE(map) << NameOf(level);
+  }
+  Level()->SetLevelNext(Cash);
+  AwaitClear(Cash);
+  EXPECT_FALSE(map);
+  Level()->SetLevelNext(Menu);
+  AwaitClear(Menu);
+  EXPECT_NE(Templates::Load("bare/Menu"), menu);
 }
 
 TEST_F(GameScene, OnlyTheWantedLevelIsBuiltAndAnUnlistedOneFallsBackToTheFirst) {
