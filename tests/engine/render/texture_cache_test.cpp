@@ -146,8 +146,9 @@ TEST_F(Textures, AFrameThatWaitsForARasterTakesInTheOthersThatAreDoneMeanwhile) 
   const auto held = std::make_shared<Held>();
   const std::array others = {std::make_shared<Counted>(), std::make_shared<Counted>()};
   cache.BeginFrame(1);
-  cache.Request(held, 1);
+  // Asked for before the held one, so that a single raster worker makes them first.
   for (const auto& other : others) cache.Request(other, 1);
+  cache.Request(held, 1);
   for (const auto& other : others) other->rasters.wait(0);
   std::jthread opener([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
