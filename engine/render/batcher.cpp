@@ -1186,12 +1186,15 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   // under a camera that follows something, it is sampled the nearest way, the same picture for less work.
   // Such a call joins no blended one, so the calls around it are what they were; but the rasteriser may then
   // take its quicker way through the tiles that it shares with pictures on whole pixels, which draws a few
-  // pixels along their outlines 1 of 255 otherwise: at rest it is filtered as before.
+  // pixels along their outlines 1 of 255 otherwise: at rest it is filtered as before. Sampled the nearest
+  // way, it is sampled from the batcher's own texture of one white texel, which gives the same colour: the
+  // software rasteriser draws a sky as large as the screen from it for less than from the white texels of
+  // its raster on a page of the atlas.
   const bool isOneColour =
       isWhite && mesh.isQuick && !blends && std::ranges::all_of(quads, [](const DrawList::Quad& quad) {
         return std::ranges::all_of(quad, [](const DrawList::Vertex& vertex) { return vertex.color.a >= 1; });
       });
-  Batch batch{.texture = region.texture,
+  Batch batch{.texture = isOneColour ? _white.Name() : region.texture,
               .blends = blends,
               .isNearest = isOneColour ||
                            LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
