@@ -12,6 +12,11 @@ namespace {
 constexpr int kPageSide = 1024;
 /// Anything larger has a texture to itself.
 constexpr int kMaxPackedSide = 512;
+/// A raster taller than this that finds no room on the pages has a texture of its own size rather than a new
+/// page, until the tall ones that have one would hold as many texels as a page: its shelf would take a third
+/// to a half of the new page, and the rest would wait, beside and below it, for rasters that may never come.
+constexpr int kMostShortShelf = 256;
+constexpr int kTallTexelsOfTheirOwn = kPageSide * kPageSide;
 
 std::uint64_t lastSerial = 0;
 /// Counts what changes what the pages hold: a place taken or given back, a page made or freed.
@@ -255,6 +260,7 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
     return std::make_shared<Shelf>(isMade ? std::move(own._page) : std::make_shared<Page>(width, height), 0,
                                    height);
   }
+  const int framedHeight = height;
   height = ShelfHeight(height);
   const auto open = [height](const std::shared_ptr<Page>& page, int top) {
     auto shelf = std::make_shared<Shelf>(page, top, height);
@@ -298,6 +304,19 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
   if (pageWithGap) return open(pageWithGap, gapTop);
   if (taller || !mayOpenPage) return taller;
   if (empty) return open(empty, 0);
+  if (height > kMostShortShelf) {
+    std::erase_if(_tallOfTheirOwn, [](const auto& page) { return page.expired(); });
+    int texels = width * framedHeight;
+    for (const auto& weakPage : _tallOfTheirOwn) {
+      const auto page = weakPage.lock();
+      texels += page->width * page->height;
+    }
+    if (texels <= kTallTexelsOfTheirOwn) {
+      auto shelf = std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight), 0, framedHeight);
+      _tallOfTheirOwn.push_back(shelf->page);
+      return shelf;
+    }
+  }
 
   const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);

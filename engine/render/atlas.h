@@ -13,8 +13,9 @@ class Raster;
 /// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A region
 /// that is gone leaves room on its shelf for another of that height, a shelf whose last region is gone leaves
 /// room on its page, and a texture is freed with its last shelf. A raster that finds no shelf of its height
-/// and no room for one goes on a taller shelf rather than a new page. A page that is left mostly empty can be
-/// emptied into the others.
+/// and no room for one goes on a taller shelf rather than a new page; a tall one, on a texture of its own
+/// size rather than a new page, unless the tall ones before it hold as many texels as a page. A page that is
+/// left mostly empty can be emptied into the others.
 class Atlas {
   struct Page;
 
@@ -78,6 +79,8 @@ class Atlas {
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
 
   std::vector<std::weak_ptr<Page>> _pages;
+  /// The textures of their own of tall rasters that found no room on the pages.
+  std::vector<std::weak_ptr<Page>> _tallOfTheirOwn;
   std::weak_ptr<Page> _closing;
   /// The count of changes to what the pages hold when the page closing was chosen, and when the answer was
   /// last known to stay as it was.

@@ -259,22 +259,22 @@ TEST(Atlas, AHeldPageThatNoRasterIsLeftOnTakesWhatFindsNoRoomElsewhereAndGoesOnc
   Offscreen::Draw();
   Atlas atlas;
   const auto raster = [](int side) { return Raster(side, side); };
-  // Four to a page.
+  // Sixteen to a page.
   std::vector<std::optional<Atlas::Region>> full;
-  for (int i = 0; i < 4; ++i) full.emplace_back(atlas.Add(raster(500)));
-  std::optional<Atlas::Region> alone = atlas.Add(raster(500));
+  for (int i = 0; i < 16; ++i) full.emplace_back(atlas.Add(raster(250)));
+  std::optional<Atlas::Region> alone = atlas.Add(raster(250));
   const unsigned first = full[0]->texture;
   const unsigned second = alone->texture;
-  ASSERT_EQ(full[3]->texture, first);
+  ASSERT_EQ(full[15]->texture, first);
   ASSERT_NE(second, first);
   std::shared_ptr<const void> held = atlas.HoldPage(*alone);
   alone.reset();
   ASSERT_TRUE(glIsTexture(second));
 
   full[0].reset();
-  full[0] = atlas.Add(raster(500));
+  full[0] = atlas.Add(raster(250));
   EXPECT_EQ(full[0]->texture, first) << "a page with room comes first";
-  alone = atlas.Add(raster(500));
+  alone = atlas.Add(raster(250));
   EXPECT_EQ(alone->texture, second) << "then the held page, rather than a new one";
   held.reset();
   EXPECT_TRUE(glIsTexture(second)) << "what is on it keeps it";
@@ -301,7 +301,7 @@ std::vector<std::uint32_t> Texels(const Atlas::Region& region, int width, int he
 TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
   Offscreen::Draw();
   Atlas atlas;
-  constexpr int kSide = 500;
+  constexpr int kSide = 250;
   const auto raster = [](std::uint32_t seed) {
     Raster raster(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
@@ -311,20 +311,20 @@ TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
     raster.RepeatEdges();
     return raster;
   };
-  // Four to a page.
+  // Sixteen to a page.
   std::vector<std::optional<Atlas::Region>> regions;
-  for (std::uint32_t i = 0; i < 5; ++i) regions.emplace_back(atlas.Add(raster(i)));
+  for (std::uint32_t i = 0; i < 17; ++i) regions.emplace_back(atlas.Add(raster(i)));
   const unsigned first = regions[0]->texture;
-  const unsigned second = regions[4]->texture;
-  ASSERT_EQ(regions[3]->texture, first);
+  const unsigned second = regions[16]->texture;
+  ASSERT_EQ(regions[15]->texture, first);
   ASSERT_NE(second, first);
   EXPECT_FALSE(atlas.CloseSparsestPage()) << "the full page has no room for what is on the other";
 
-  for (int i = 1; i < 4; ++i) regions[i].reset();
+  for (int i = 1; i < 16; ++i) regions[i].reset();
   const std::vector<std::uint32_t> texels = Texels(*regions[0], kSide, kSide);
   ASSERT_TRUE(atlas.CloseSparsestPage());
   EXPECT_TRUE(atlas.IsClosing(*regions[0]));
-  EXPECT_FALSE(atlas.IsClosing(*regions[4]));
+  EXPECT_FALSE(atlas.IsClosing(*regions[16]));
   const std::optional<Atlas::Region> moved = atlas.Move(*regions[0]);
   atlas.EndClosing();
   ASSERT_TRUE(moved);
@@ -396,6 +396,46 @@ TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
   EXPECT_EQ(small.texture, wide.front().texture);
   Atlas alone;
   EXPECT_EQ(Texels(small, 40, 40), Texels(alone.Add(raster(40, 40)), 40, 40));
+}
+
+TEST(Atlas, ATallRasterThatFindsNoRoomHasATextureOfItsSizeUntilTheTallOnesOnTheirOwnTakeAPage) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](int side) {
+    Raster raster(side, side);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
+    }
+    raster.RepeatEdges();
+    return raster;
+  };
+  // A low shelf and a tall one of two fill a page for tall rasters.
+  const Atlas::Region low = atlas.Add(raster(100));
+  std::vector<std::optional<Atlas::Region>> tall;
+  for (int i = 0; i < 2; ++i) tall.emplace_back(atlas.Add(raster(500)));
+  const unsigned page = low.texture;
+  ASSERT_EQ(tall[1]->texture, page);
+
+  // Four of their own take nearly a page's texels.
+  for (int i = 2; i < 6; ++i) {
+    tall.emplace_back(atlas.Add(raster(500)));
+    EXPECT_NE(tall[i]->texture, page) << i;
+    EXPECT_FLOAT_EQ(tall[i]->texels.x, 502) << i;
+    EXPECT_FLOAT_EQ(tall[i]->texels.y, 502) << i;
+  }
+  EXPECT_EQ(atlas.HoldPage(*tall[2]), nullptr) << "it takes no other raster";
+  Atlas alone;
+  EXPECT_EQ(Texels(*tall[2], 500, 500), Texels(alone.Add(raster(500)), 500, 500));
+
+  tall.emplace_back(atlas.Add(raster(500)));
+  EXPECT_FLOAT_EQ(tall[6]->texels.x, 1024) << "five would take more: a page, for it and those to come";
+  EXPECT_EQ(atlas.Add(raster(500)).texture, tall[6]->texture);
+
+  const unsigned own = tall[2]->texture;
+  tall[2].reset();
+  EXPECT_FALSE(glIsTexture(own));
+  tall[0].reset();
+  EXPECT_EQ(atlas.Add(raster(500)).texture, page) << "what a raster leaves on a page comes first";
 }
 
 TEST_F(Textures, PassingPicturesLeaveTheirRoomInTheAtlas) {
@@ -520,10 +560,10 @@ TEST_F(Textures, ALargeRasterThatReplacesOneShownHasItsTextureMadeAfterAFrameIsD
 class Patterned : public Artwork {
  public:
   explicit Patterned(std::uint32_t seed) : _seed(seed) {}
-  Rect Box() const override { return {0, 0, 480, 480}; }
+  Rect Box() const override { return {0, 0, 240, 240}; }
   bool WantsMipmaps() const override { return false; }
   Raster Rasterise(float scale) const override {
-    Raster raster(std::lround(480 * scale), std::lround(480 * scale));
+    Raster raster(std::lround(240 * scale), std::lround(240 * scale));
     for (int y = 0; y < raster.Height(); ++y) {
       for (int x = 0; x < raster.Width(); ++x)
         raster.Row(y)[x] = 0xff000000 | (_seed * 0x10101 + x * 0x203 + y * 0x30507);
@@ -616,9 +656,9 @@ TEST_F(Textures, AMipmapMadeWhenFirstShownSmallOrGoneBackToTheSizeAheadIsTheRast
 
 TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOwn) {
   using enum TextureCache::Patience;
-  // Four to a page: a scene of twelve fills three.
+  // Sixteen to a page: a scene of forty-eight fills three.
   std::vector<ArtworkPtr> scene;
-  for (std::uint32_t i = 0; i < 12; ++i) scene.push_back(std::make_shared<Patterned>(i));
+  for (std::uint32_t i = 0; i < 48; ++i) scene.push_back(std::make_shared<Patterned>(i));
   // One after another, so that they land on the pages in this order.
   cache.BeginFrame(1);
   std::vector<unsigned> pages;
@@ -626,26 +666,26 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOw
     cache.Request(shown, 1);
     pages.push_back(cache.Get(shown, 1, UntilSharp).region->texture);
   }
-  ASSERT_EQ(pages[3], pages[0]);
-  ASSERT_EQ(pages[7], pages[4]);
-  ASSERT_EQ(pages[11], pages[8]);
-  ASSERT_NE(pages[4], pages[0]);
-  ASSERT_NE(pages[8], pages[4]);
+  ASSERT_EQ(pages[15], pages[0]);
+  ASSERT_EQ(pages[31], pages[16]);
+  ASSERT_EQ(pages[47], pages[32]);
+  ASSERT_NE(pages[16], pages[0]);
+  ASSERT_NE(pages[32], pages[16]);
 
   // The next scene keeps one picture of each page.
-  const std::vector<ArtworkPtr> kept = {scene[0], scene[4], scene[8]};
+  const std::vector<ArtworkPtr> kept = {scene[0], scene[16], scene[32]};
   std::vector<std::vector<std::uint32_t>> texels;
-  for (const ArtworkPtr& stays : kept) texels.push_back(Texels(*cache.Get(stays, 1, None).region, 480, 480));
+  for (const ArtworkPtr& stays : kept) texels.push_back(Texels(*cache.Get(stays, 1, None).region, 240, 240));
   cache.BeginFrame(1);
   for (const ArtworkPtr& stays : kept) cache.Keep(stays);
   cache.DropUnwanted();
 
   const unsigned page = cache.Get(kept[0], 1, None).region->texture;
-  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[4], pages[8]}, glIsTexture), 1);
+  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[16], pages[32]}, glIsTexture), 1);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Atlas::Region& region = *cache.Get(kept[i], 1, None).region;
     EXPECT_EQ(region.texture, page) << i;
-    EXPECT_EQ(Texels(region, 480, 480), texels[i]) << i;
+    EXPECT_EQ(Texels(region, 240, 240), texels[i]) << i;
   }
 }
 
