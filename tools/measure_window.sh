@@ -57,6 +57,12 @@ ticks_per_second=$(getconf CLK_TCK)
 
 fail() {
   echo "FAILED: $*" >&2
+  # What the program said last, and how it ended, tell a fault of the game from one of the display.
+  if [[ -n $program ]] && ! kill -0 "$program" 2>/dev/null; then
+    wait "$program" 2>/dev/null && echo "  it ended with 0" >&2 || echo "  it ended with $?" >&2
+  fi
+  [[ ! -s game.log ]] || sed 's/^/  /' game.log | tail -n 20 >&2
+  [[ ! -s xvfb.log ]] || sed 's/^/  display: /' xvfb.log | tail -n 5 >&2
   exit 1
 }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -89,11 +95,20 @@ measure() {
 
 start_display() {
   local size=$1
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>display-number 2>xvfb.log &
-  display=$!
-  for _ in $(seq 100); do [[ -s display-number ]] && break; sleep 0.1; done
-  [[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
-  export DISPLAY=":$(cat display-number)"
+  # Displays started at the same moment by other runs on this machine may take the number that this one
+  # chose: it then ends, or another display answers, and a new one is started.
+  for _ in 1 2 3 4 5; do
+    rm -f display-number
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>display-number 2>xvfb.log &
+    display=$!
+    for _ in $(seq 100); do [[ -s display-number ]] && break; sleep 0.1; done
+    [[ -s display-number ]] || fail "the virtual display did not start: $(cat xvfb.log)"
+    export DISPLAY=":$(cat display-number)"
+    sleep 0.2
+    if kill -0 "$display" 2>/dev/null && [[ $(xdpyinfo 2>/dev/null) =~ dimensions:\ *$size\  ]]; then return 0; fi
+    end "$display"
+  done
+  fail "no virtual display of $size could be started: $(cat xvfb.log)"
 }
 # Ends a process and those it started; one that does not end on being asked is killed.
 end() {
