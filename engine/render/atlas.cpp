@@ -40,23 +40,40 @@ struct Atlas::Page {
 
   int width, height;
   GlTexture texture;
+  /// The shelves across the page's whole width.
   std::map<int, std::weak_ptr<Shelf>> shelvesByTop;
+  /// The columns cut from its shelves, and from theirs.
+  std::vector<std::weak_ptr<Column>> columns;
 };
 
-/// A row of a page. What leaves it makes a hole, which later rasters of its height may fill.
+/// A row of a page, or of a column. What leaves it makes a hole, which later rasters of its height may fill.
 struct Atlas::Shelf {
   struct Span {
     int left = 0;
     int width = 0;
   };
 
-  bool HasRoomFor(int width) const {
-    return filled + width <= page->width ||
-           std::ranges::any_of(holes, [&](Span hole) { return hole.width >= width; });
+  Shelf(std::shared_ptr<Page> page, int top, int height, int left, int right,
+        std::shared_ptr<Column> column = {})
+      : page(std::move(page)),
+        column(std::move(column)),
+        top(top),
+        height(height),
+        left(left),
+        right(right),
+        filled(left) {}
+
+  bool HasRoomFor(int width) const { return Widest() >= width; }
+
+  /// The widest span left, at its end or in a hole.
+  int Widest() const {
+    int widest = right - filled;
+    for (const Span hole : holes) widest = std::max(widest, hole.width);
+    return widest;
   }
 
   int Used() const {
-    int width = filled;
+    int width = filled - left;
     for (const Span hole : holes) width -= hole.width;
     return width * height;
   }
@@ -90,8 +107,13 @@ struct Atlas::Shelf {
   }
 
   std::shared_ptr<Page> page;
+  /// None for a shelf across the page.
+  std::shared_ptr<Column> column;
   int top = 0;
   int height = 0;
+  /// Where it begins and ends, and where what it holds ends, in the page's texels from its left.
+  int left = 0;
+  int right = 0;
   int filled = 0;
   std::vector<Span> holes;
 };
@@ -111,6 +133,22 @@ struct Atlas::Place {
 
   std::shared_ptr<Shelf> shelf;
   int left, width, height;
+};
+
+/// A part of a shelf's width, held as a raster's place is, that holds shelves of its own down its height: it
+/// goes, and gives its room back to the shelf, with its last one.
+struct Atlas::Column {
+  explicit Column(std::shared_ptr<Place> place) : place(std::move(place)) {}
+  Column(const Column&) = delete;
+  Column& operator=(const Column&) = delete;
+
+  int Left() const { return place->left; }
+  int Top() const { return place->shelf->top; }
+  int Width() const { return place->width; }
+  int Height() const { return place->height; }
+
+  std::shared_ptr<Place> place;
+  std::map<int, std::weak_ptr<Shelf>> shelvesByTop;
 };
 
 int Atlas::Page::Used() const {
@@ -183,29 +221,37 @@ Raster Atlas::ReadHalved(const Region& region) const {
 
 bool Atlas::CloseSparsestPage() {
   // What the pages hold is all that the choice depends on: where it has not changed since no page was to be
-  // chosen, or since one was chosen and nothing was moved from it, the answer is the same.
+  // chosen, the answer is the same.
   if (changes == _quietAt) return false;
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
-  std::shared_ptr<Page> sparsest;
-  int sparsestUsed = 0;
-  int room = 0;
-  for (const auto& weakPage : _pages) {
-    const auto page = weakPage.lock();
-    const int used = page->Used();
-    room += page->width * page->height - used;
-    if (!sparsest || used < sparsestUsed) {
-      sparsest = page;
-      sparsestUsed = used;
+  std::erase_if(_unmoved, [](const auto& page) { return page.expired(); });
+  for (;;) {
+    std::shared_ptr<Page> sparsest;
+    int sparsestUsed = 0;
+    int room = 0;
+    for (const auto& weakPage : _pages) {
+      const auto page = weakPage.lock();
+      const int used = page->Used();
+      room += page->width * page->height - used;
+      const bool isUnmoved =
+          std::ranges::any_of(_unmoved, [&](const auto& unmoved) { return unmoved.lock() == page; });
+      if (!isUnmoved && (!sparsest || used < sparsestUsed)) {
+        sparsest = page;
+        sparsestUsed = used;
+      }
     }
+    room -= sparsest ? sparsest->width * sparsest->height - sparsestUsed : 0;
+    if (sparsest && 2 * sparsestUsed <= sparsest->width * sparsest->height && room >= 2 * sparsestUsed) {
+      _closing = sparsest;
+      _closedAt = changes;
+      return true;
+    }
+    // What found no room may find it once the pages have changed.
+    if (_unmoved.empty() || changes == _unmovedAt) break;
+    _unmoved.clear();
   }
-  room -= sparsest ? sparsest->width * sparsest->height - sparsestUsed : 0;
-  if (!sparsest || 2 * sparsestUsed > sparsest->width * sparsest->height || room < 2 * sparsestUsed) {
-    _quietAt = changes;
-    return false;
-  }
-  _closing = sparsest;
-  _closedAt = changes;
-  return true;
+  _quietAt = changes;
+  return false;
 }
 
 bool Atlas::IsClosing(const Region& region) const {
@@ -213,7 +259,12 @@ bool Atlas::IsClosing(const Region& region) const {
 }
 
 void Atlas::EndClosing() {
-  if (changes == _closedAt) _quietAt = changes;
+  if (changes == _closedAt) {
+    _unmoved.push_back(_closing);
+    _unmovedAt = changes;
+  } else {
+    _unmoved.clear();
+  }
   _closing.reset();
 }
 
@@ -258,52 +309,87 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
   if (IsOwn(width, height)) {
     const bool isMade = own.Width() == width && own.Height() == height;
     return std::make_shared<Shelf>(isMade ? std::move(own._page) : std::make_shared<Page>(width, height), 0,
-                                   height);
+                                   height, 0, width);
   }
   const int framedHeight = height;
   height = ShelfHeight(height);
-  const auto open = [height](const std::shared_ptr<Page>& page, int top) {
-    auto shelf = std::make_shared<Shelf>(page, top, height);
-    page->shelvesByTop[top] = shelf;
+  const auto open = [height](const std::shared_ptr<Page>& page, const std::shared_ptr<Column>& column,
+                             int top) {
+    auto shelf = column ? std::make_shared<Shelf>(page, top, height, column->Left(),
+                                                  column->Left() + column->Width(), column)
+                        : std::make_shared<Shelf>(page, top, height, 0, page->width);
+    (column ? column->shelvesByTop : page->shelvesByTop)[top] = shelf;
     return shelf;
   };
 
   std::erase_if(_pages, [](const auto& page) { return page.expired(); });
-  std::shared_ptr<Page> pageWithGap;
-  int gapTop = 0;
-  // Where neither a shelf of its height nor a gap for one is left, a taller shelf is better than a new page.
+  const auto isGone = [](const auto& entry) { return entry.second.expired(); };
+  struct Gap {
+    std::shared_ptr<Page> page;
+    std::shared_ptr<Column> column;
+    int top = 0;
+  };
+  // Where no shelf of its height has room, a gap for one: in a column first, whose room is taken already.
+  std::optional<Gap> columnGap, pageGap;
+  // Where neither is left, a taller shelf is better than a new page.
   std::shared_ptr<Shelf> taller;
   // And a page that is held though no raster is left on it is better than a new one, as long as nothing
   // else has room: it is freed once let go of otherwise.
   std::shared_ptr<Page> empty;
-  for (const auto& weakPage : _pages) {
-    const auto page = weakPage.lock();
-    if (page == _closing.lock()) continue;
-    std::erase_if(page->shelvesByTop, [](const auto& entry) { return entry.second.expired(); });
-    if (page->shelvesByTop.empty()) {
-      if (!empty) empty = page;
-      continue;
-    }
-    int freeFrom = 0;
+  // The shelf of its height with room among shelves from `top` down to `bottom`, noting the rest.
+  const auto look = [&](const std::map<int, std::weak_ptr<Shelf>>& shelvesByTop, int top, int bottom,
+                        bool isWideEnough, std::optional<Gap>& gap,
+                        const Gap& where) -> std::shared_ptr<Shelf> {
+    int freeFrom = top;
     const auto noteGap = [&](int freeTo) {
-      if (pageWithGap || freeTo - freeFrom < height) return;
-      pageWithGap = page;
-      gapTop = freeFrom;
+      if (isWideEnough && !gap && freeTo - freeFrom >= height) gap = Gap{where.page, where.column, freeFrom};
     };
-    for (const auto& [top, weakShelf] : page->shelvesByTop) {
+    for (const auto& [shelfTop, weakShelf] : shelvesByTop) {
       const auto shelf = weakShelf.lock();
       if (shelf->height >= height && shelf->HasRoomFor(width)) {
         if (shelf->height == height) return shelf;
         if (!taller || shelf->height < taller->height) taller = shelf;
       }
-      noteGap(top);
-      freeFrom = top + shelf->height;
+      noteGap(shelfTop);
+      freeFrom = shelfTop + shelf->height;
     }
-    noteGap(kPageSide);
+    noteGap(bottom);
+    return nullptr;
+  };
+  for (const auto& weakPage : _pages) {
+    const auto page = weakPage.lock();
+    if (page == _closing.lock()) continue;
+    std::erase_if(page->shelvesByTop, isGone);
+    if (page->shelvesByTop.empty()) {
+      if (!empty) empty = page;
+      continue;
+    }
+    std::erase_if(page->columns, [](const auto& column) { return column.expired(); });
+    for (const auto& weakColumn : page->columns) {
+      const auto column = weakColumn.lock();
+      std::erase_if(column->shelvesByTop, isGone);
+      if (auto shelf = look(column->shelvesByTop, column->Top(), column->Top() + column->Height(),
+                            column->Width() >= width, columnGap, {page, column})) {
+        return shelf;
+      }
+    }
+    if (auto shelf = look(page->shelvesByTop, 0, page->height, true, pageGap, {page, nullptr})) return shelf;
   }
-  if (pageWithGap) return open(pageWithGap, gapTop);
-  if (taller || !mayOpenPage) return taller;
-  if (empty) return open(empty, 0);
+  if (columnGap) return open(columnGap->page, columnGap->column, columnGap->top);
+  if (pageGap) return open(pageGap->page, nullptr, pageGap->top);
+  if (taller) {
+    // Lower than the least shelf, what it leaves beneath itself would hold nothing.
+    if (taller->height - height < ShelfHeight(1)) return taller;
+    // As wide as half its height where that is left, so that rasters of about its width fill the column.
+    const int columnWidth = std::min(taller->Widest(), std::max(width, taller->height / 2));
+    const int left = taller->Take(columnWidth);
+    auto column =
+        std::make_shared<Column>(std::make_shared<Place>(taller, left, columnWidth, taller->height));
+    taller->page->columns.push_back(column);
+    return open(taller->page, column, taller->top);
+  }
+  if (!mayOpenPage) return nullptr;
+  if (empty) return open(empty, nullptr, 0);
   if (height > kMostShortShelf) {
     std::erase_if(_tallOfTheirOwn, [](const auto& page) { return page.expired(); });
     int texels = width * framedHeight;
@@ -312,7 +398,8 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
       texels += page->width * page->height;
     }
     if (texels <= kTallTexelsOfTheirOwn) {
-      auto shelf = std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight), 0, framedHeight);
+      auto shelf =
+          std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight), 0, framedHeight, 0, width);
       _tallOfTheirOwn.push_back(shelf->page);
       return shelf;
     }
@@ -320,5 +407,5 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
 
   const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);
-  return open(page, 0);
+  return open(page, nullptr, 0);
 }

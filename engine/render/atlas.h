@@ -13,9 +13,10 @@ class Raster;
 /// Packs rasters into shared textures, shelf by shelf, so that many sprites go in one draw call. A region
 /// that is gone leaves room on its shelf for another of that height, a shelf whose last region is gone leaves
 /// room on its page, and a texture is freed with its last shelf. A raster that finds no shelf of its height
-/// and no room for one goes on a taller shelf rather than a new page; a tall one, on a texture of its own
-/// size rather than a new page, unless the tall ones before it hold as many texels as a page. A page that is
-/// left mostly empty can be emptied into the others.
+/// and no room for one goes on a taller shelf rather than a new page: in a column cut from that shelf, with
+/// shelves of its own stacked in its height, so that lower rasters fill what it leaves above and below them.
+/// A tall raster goes on a texture of its own size rather than a new page, unless the tall ones before it
+/// hold as many texels as a page. A page that is left mostly empty can be emptied into the others.
 class Atlas {
   struct Page;
 
@@ -61,8 +62,9 @@ class Atlas {
   Raster ReadHalved(const Region& region) const;
   /// Chooses the page that is least full, if less than half of it is used and the others have room for that
   /// twice over, to be emptied into the others: nothing new goes there until `EndClosing`. Returns whether
-  /// there is one. Where nothing on the pages has changed since it found none, or since the page that it
-  /// chose was opened again with nothing moved from it, it looks no further.
+  /// there is one. A page that was opened again with nothing moved from it is passed over for the next least
+  /// full until something is moved from one; where nothing on the pages has changed since it found none, or
+  /// since every page that it may choose was opened again so, it looks no further.
   bool CloseSparsestPage();
   /// Whether the region is on the page that is closing.
   bool IsClosing(const Region& region) const;
@@ -74,6 +76,7 @@ class Atlas {
  private:
   struct Shelf;
   struct Place;
+  struct Column;
 
   /// None if that needs a new page and `mayOpenPage` is false.
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
@@ -82,6 +85,10 @@ class Atlas {
   /// The textures of their own of tall rasters that found no room on the pages.
   std::vector<std::weak_ptr<Page>> _tallOfTheirOwn;
   std::weak_ptr<Page> _closing;
+  /// The pages closed with nothing moved from them since something last was, and the count of changes when
+  /// the last of them was opened again.
+  std::vector<std::weak_ptr<Page>> _unmoved;
+  std::uint64_t _unmovedAt = 0;
   /// The count of changes to what the pages hold when the page closing was chosen, and when the answer was
   /// last known to stay as it was.
   std::uint64_t _closedAt = 0;

@@ -361,6 +361,39 @@ TEST(Atlas, APageWhoseRastersFindNoRoomIsNotChosenAgainUntilWhatThePagesHoldChan
   EXPECT_FALSE(glIsTexture(page));
 }
 
+TEST(Atlas, APageWhoseRastersFindNoRoomIsPassedOverForTheNextLeastFullWhoseRastersDo) {
+  Offscreen::Draw();
+  Atlas atlas;
+  // Low shelves, three rasters to each, cover a page; a taller raster finds no room there.
+  std::vector<std::optional<Atlas::Region>> low;
+  for (int i = 0; i < 24; ++i) low.emplace_back(atlas.Add(Raster(300, 100)));
+  std::optional<Atlas::Region> taller = atlas.Add(Raster(200, 200));
+  const unsigned page = low[0]->texture;
+  ASSERT_EQ(low[23]->texture, page);
+  ASSERT_NE(taller->texture, page);
+  // One is left on each shelf: the page is sparse, but fuller than the taller one's.
+  for (int i = 0; i < 24; ++i) {
+    if (i % 3) low[i].reset();
+  }
+
+  ASSERT_TRUE(atlas.CloseSparsestPage());
+  EXPECT_TRUE(atlas.IsClosing(*taller));
+  EXPECT_FALSE(atlas.Move(*taller)) << "no shelf of the low page is tall enough, nor is a gap";
+  atlas.EndClosing();
+  ASSERT_TRUE(atlas.CloseSparsestPage()) << "the next least full";
+  for (auto& region : low) {
+    if (!region) continue;
+    EXPECT_TRUE(atlas.IsClosing(*region));
+    std::optional<Atlas::Region> moved = atlas.Move(*region);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->texture, taller->texture);
+    region = std::move(moved);
+  }
+  atlas.EndClosing();
+  EXPECT_FALSE(glIsTexture(page));
+  EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
+}
+
 TEST(Atlas, ARasterTooLargeToShareAPageGoesOnTheTextureMadeForItAheadWhereThatIsItsSize) {
   Offscreen::Draw();
   Atlas atlas;
@@ -396,6 +429,42 @@ TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
   EXPECT_EQ(small.texture, wide.front().texture);
   Atlas alone;
   EXPECT_EQ(Texels(small, 40, 40), Texels(alone.Add(raster(40, 40)), 40, 40));
+}
+
+TEST(Atlas, LowRastersOnATallerShelfAreStackedInAColumnOfItThatGivesItsRoomBackWithTheirLast) {
+  Offscreen::Draw();
+  Atlas atlas;
+  const auto raster = [](int width, int height) {
+    Raster raster(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
+    }
+    raster.RepeatEdges();
+    return raster;
+  };
+  // A full low shelf and two tall ones cover the page: the first tall one with room at its end for one more.
+  std::vector<Atlas::Region> full;
+  for (int i = 0; i < 10; ++i) full.push_back(atlas.Add(raster(100, 100)));
+  std::optional<Atlas::Region> left = atlas.Add(raster(500, 500));
+  full.push_back(atlas.Add(raster(500, 500)));
+  for (int i = 0; i < 3; ++i) full.push_back(atlas.Add(raster(338, 300)));
+  const unsigned page = full[0].texture;
+  ASSERT_TRUE(std::ranges::all_of(full, [&](const auto& region) { return region.texture == page; }));
+  left.reset();
+
+  // Low ones, of two heights, go there: each beside and beneath the others, not each in a column of the
+  // shelf's height.
+  std::vector<Atlas::Region> low;
+  for (int i = 0; i < 60; ++i) {
+    low.push_back(atlas.Add(raster(40, i % 2 ? 40 : 20)));
+    ASSERT_EQ(low.back().texture, page) << i;
+  }
+  Atlas alone;
+  EXPECT_EQ(Texels(low[1], 40, 40), Texels(alone.Add(raster(40, 40)), 40, 40));
+  EXPECT_EQ(Texels(low[2], 40, 20), Texels(alone.Add(raster(40, 20)), 40, 20));
+
+  low.clear();
+  EXPECT_EQ(atlas.Add(raster(500, 500)).texture, page) << "what the low ones took is the shelf's again";
 }
 
 TEST(Atlas, ATallRasterThatFindsNoRoomHasATextureOfItsSizeUntilTheTallOnesOnTheirOwnTakeAPage) {
