@@ -285,6 +285,16 @@ TEST(Atlas, AHeldPageThatNoRasterIsLeftOnTakesWhatFindsNoRoomElsewhereAndGoesOnc
   EXPECT_EQ(atlas.HoldPage(atlas.Add(raster(600))), nullptr) << "a texture of its own takes no other raster";
 }
 
+/// A raster whose every texel differs from its neighbours, so that any texel out of place shows.
+Raster OfDistinctTexels(int width, int height) {
+  Raster raster(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
+  }
+  raster.RepeatEdges();
+  return raster;
+}
+
 /// The texels of a region's raster, as its texture holds them.
 std::vector<std::uint32_t> Texels(const Atlas::Region& region, int width, int height) {
   const float texelsPerUv = width / region.uv.width;
@@ -411,14 +421,7 @@ TEST(Atlas, ARasterTooLargeToShareAPageGoesOnTheTextureMadeForItAheadWhereThatIs
 TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
   Offscreen::Draw();
   Atlas atlas;
-  const auto raster = [](int width, int height) {
-    Raster raster(width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
-    }
-    raster.RepeatEdges();
-    return raster;
-  };
+  const auto raster = OfDistinctTexels;
   // Shelves of one height, two rasters to each and room at its end, cover the page.
   std::vector<Atlas::Region> wide;
   for (int i = 0; i < 16; ++i) wide.push_back(atlas.Add(raster(480, 100)));
@@ -434,14 +437,7 @@ TEST(Atlas, ARasterWithNoShelfOfItsHeightGoesOnATallerOneRatherThanANewPage) {
 TEST(Atlas, LowRastersOnATallerShelfAreStackedInAColumnOfItThatGivesItsRoomBackWithTheirLast) {
   Offscreen::Draw();
   Atlas atlas;
-  const auto raster = [](int width, int height) {
-    Raster raster(width, height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
-    }
-    raster.RepeatEdges();
-    return raster;
-  };
+  const auto raster = OfDistinctTexels;
   // A full low shelf and two tall ones cover the page: the first tall one with room at its end for one more.
   std::vector<Atlas::Region> full;
   for (int i = 0; i < 10; ++i) full.push_back(atlas.Add(raster(100, 100)));
@@ -470,14 +466,7 @@ TEST(Atlas, LowRastersOnATallerShelfAreStackedInAColumnOfItThatGivesItsRoomBackW
 TEST(Atlas, ATallRasterThatFindsNoRoomHasATextureOfItsSizeUntilTheTallOnesOnTheirOwnTakeAPage) {
   Offscreen::Draw();
   Atlas atlas;
-  const auto raster = [](int side) {
-    Raster raster(side, side);
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) raster.Row(y)[x] = 0xff000000 | (x * 0x10203 + y * 0x30201);
-    }
-    raster.RepeatEdges();
-    return raster;
-  };
+  const auto raster = [](int side) { return OfDistinctTexels(side, side); };
   // A low shelf and a tall one of two fill a page for tall rasters.
   const Atlas::Region low = atlas.Add(raster(100));
   std::vector<std::optional<Atlas::Region>> tall;
