@@ -135,6 +135,19 @@ bool IsUpright(const DrawList::Quad& quad, const Affine& worldToPixels) {
   return true;
 }
 
+/// Whether a quad covers the middle of a pixel of the box, or may: its bounds on the screen reach into it.
+bool ReachesInto(const DrawList::Quad& quad, const Affine& worldToPixels, const PixelBox& box) {
+  Vec2 lowest = worldToPixels.Apply(quad[0].position);
+  Vec2 highest = lowest;
+  for (const auto& vertex : quad) {
+    const Vec2 pixel = worldToPixels.Apply(vertex.position);
+    lowest = Lower(lowest, pixel);
+    highest = Upper(highest, pixel);
+  }
+  return highest.x > static_cast<float>(box.left) && highest.y > static_cast<float>(box.bottom) &&
+         lowest.x < static_cast<float>(box.right) && lowest.y < static_cast<float>(box.top);
+}
+
 // Off by so little, the texel's neighbours weigh nothing.
 constexpr float kTexelTolerance = 1.0f / 1024;
 
@@ -906,6 +919,7 @@ void Batcher::Begin() {
   _spans.clear();
   _leases.clear();
   _cameras = 0;
+  _verticesSent = 0;
 }
 
 void Batcher::Fill(const Rect& pixels, const Color& color) {
@@ -1251,6 +1265,19 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
     quads = inked;
   }
 
+  // A quad wholly outside the scissor paints no pixel: the rasteriser is not sent it, since the drawing
+  // thread shades and clips every vertex that it is sent before the rasteriser's threads begin. The tiles of
+  // a long strip and a sky stretched far beyond the view are most of a moving background's vertices. What
+  // the call is and how it is drawn were told from all of its quads, as before.
+  const auto isSeen = [&](const DrawList::Quad& quad) {
+    return ReachesInto(quad, target.worldToPixels, batch.scissor);
+  };
+  std::vector<DrawList::Quad> seen;
+  if (!std::ranges::all_of(quads, isSeen)) {
+    std::ranges::copy_if(quads, std::back_inserter(seen), isSeen);
+    // One that shows nothing keeps its place and its texture as before.
+    if (!seen.empty()) quads = seen;
+  }
   _leases.push_back(region.lease);
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
   const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size()) * 6};
@@ -1352,7 +1379,9 @@ void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   // whole call to choose how it draws.
   const Span& first = _spans[batch.firstPiece];
   const Span& last = _spans[batch.firstPiece + batch.pieceCount - 1];
-  glDrawArrays(GL_TRIANGLES, first.first, last.first + last.count - first.first);
+  const int count = last.first + last.count - first.first;
+  glDrawArrays(GL_TRIANGLES, first.first, count);
+  _verticesSent += count;
 }
 
 const GlProgram& Batcher::Effects(int features) {

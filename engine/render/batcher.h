@@ -58,6 +58,8 @@ class Batcher {
   /// Of the pieces, those of the first so many calls.
   int PiecesOf(int calls) const;
   int Calls() const { return static_cast<int>(_batches.size()); }
+  /// The vertices sent to the rasteriser since the frame began.
+  long VerticesSent() const { return _verticesSent; }
   /// The programs compiled so far.
   int Programs() const;
   /// Compiles the programs of the effects that most levels show, a rounded panel and a mask, if no frame has
@@ -150,6 +152,7 @@ class Batcher {
   /// The places of the frame's textures, which nothing else takes until the next frame.
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;
+  long _verticesSent = 0;
   bool _isClearDrawn = false;
   /// By the raster and the texels shown.
   std::unordered_map<std::uint64_t, InkOutlines> _inkOutlines;

@@ -25,7 +25,8 @@ class Easel {
     const Painter::Frame frame = painter.Paint(whole);
     glFinish();
     return {frame.drawCalls,        frame.drawCallsUnder, painter.TextureWaits() - waited,
-            painter.TextureCount(), frame.pixels,         painter.Programs()};
+            painter.TextureCount(), frame.pixels,         painter.Programs(),
+            frame.vertices};
   }
 
   void StopRasterising() {

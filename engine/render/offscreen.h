@@ -24,6 +24,8 @@ struct Frame {
   long pixels = 0;
   /// That the painter has compiled so far.
   int programs = 0;
+  /// Sent to the rasteriser.
+  long vertices = 0;
 };
 /// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
 /// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.

@@ -192,6 +192,7 @@ Painter::Frame Painter::Paint(bool whole) {
   // What the frames to come will want is made while the rasteriser draws this one.
   _textures.AfterDraw();
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
+  frame.vertices = _batcher.VerticesSent();
   const bool isNearlyWhole =
       _apart == 0 && static_cast<float>(frame.pixels) >= kMostMovingUnder * static_cast<float>(screen.Area());
   _framesSinceNearlyWhole = isNearlyWhole ? 1 : std::min(_framesSinceNearlyWhole + 1, kFramesToBegin + 1);

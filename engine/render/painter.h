@@ -30,6 +30,8 @@ class Painter {
     int drawCallsUnder = 0;
     /// That were drawn again; none if the picture has not changed.
     long pixels = 0;
+    /// Sent to the rasteriser.
+    long vertices = 0;
   };
 
   explicit Painter(Mode mode);

@@ -553,6 +553,37 @@ TEST_F(KeptPicture, AStripReachingFarBeyondTheViewIsOnWholePixels) {
   }
 }
 
+// Of a long strip of tiles, and of one cut by a clip, only the tiles that reach into the view or the clip are
+// sent to the rasteriser; the rest would paint no pixel. The picture is what a frame drawn whole gives, as
+// the strips move and a tile crosses the edge.
+TEST_F(KeptPicture, OnlyTheTilesThatReachIntoTheViewAreSent) {
+  constexpr float kPixel = 0.01f;
+  // 200 tiles as wide as the view, the strip 80,000 pixels long; the other strip's 160 tiles are 10 pixels
+  // wide, in a clip 50 pixels wide.
+  const auto scene = Spawn(R"(
+    children:
+      far: {at: [0.0033, 0.5], Sprite: {sprite: square, tiled: true, size: [800, 0.2]}}
+      clip:
+        at: [1, -0.5]
+        RectClip: [-0.25, -0.25, 0.5, 0.5]
+        children:
+          near: {at: [0.0071, 0], Sprite: {sprite: square, tiled: true, size: [16, 0.4]}})");
+  const auto far = scene->Find("far")->GetComponent<SpriteRenderer>();
+  const auto near = scene->Find("clip/near")->GetComponent<SpriteRenderer>();
+  far->sprite = Sprite::FromPixels(Halves(400), 1 / kPixel);
+  near->sprite = Sprite::FromPixels(Halves(10), 1 / kPixel);
+  Settle();
+  for (int frame = 0; frame < 6; ++frame) {
+    far->GetNode().SetX(far->Position().x + 37.3f * kPixel);
+    near->GetNode().SetX(near->Position().x - 3.7f * kPixel);
+    StepFrames();
+    const Offscreen::Frame drawn = ExpectWholePicture("frame " + std::to_string(frame));
+    // A few tiles of each strip, six vertices each, in each box that is drawn again: not the 360 tiles.
+    EXPECT_LT(drawn.vertices, 6 * 40) << "frame " << frame;
+    EXPECT_GT(drawn.vertices, 0) << "frame " << frame;
+  }
+}
+
 // The tiles of a strip that moves quickly are shown one texel to a pixel where they meet on whole pixels, one
 // texel after another across their seams; where their seams fall between pixels, they are filtered.
 TEST_F(KeptPicture, AQuickStripIsShownOneTexelToAPixelWhereItsTilesMeetOnWholePixels) {
