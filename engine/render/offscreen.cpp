@@ -28,6 +28,8 @@ class Easel {
             painter.TextureCount(), frame.pixels,         painter.Programs()};
   }
 
+  void Idle() { _live.GiveBackFreedHeap(); }
+
   void StopRasterising() {
     _still.StopRasterising();
     _live.StopRasterising();
@@ -84,6 +86,8 @@ int Offscreen::Draw() { return TheEasel().Draw(Painter::Mode::Still).drawCalls; 
 Offscreen::Frame Offscreen::DrawAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime); }
 
 Offscreen::Frame Offscreen::DrawWholeAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime, true); }
+
+void Offscreen::Idle() { TheEasel().Idle(); }
 
 Bitmap Offscreen::Capture() {
   Draw();
