@@ -142,6 +142,10 @@ bool IsSoftware() {
   return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
+/// Time enough before the next step for the painter's housekeeping, which takes up to a couple of
+/// milliseconds.
+constexpr double kSecondsForHousekeeping = 0.005;
+
 /// Measures the real time between its calls.
 class Stopwatch {
  public:
@@ -183,6 +187,9 @@ class Window::Native {
 
       const int steps = clock.Advance(stopwatch.Lap());
       if (steps == 0) {
+        // The time to spare is the painter's for its housekeeping; the clock is read again after it, so
+        // that the sleep does not make the next step late.
+        if (clock.SecondsToNextStep() > kSecondsForHousekeeping && _painter.GiveBackFreedHeap()) continue;
         std::this_thread::sleep_for(std::chrono::duration<double>(clock.SecondsToNextStep()));
         continue;
       }

@@ -29,6 +29,8 @@ class Easel {
             frame.vertices};
   }
 
+  void Idle() { _live.GiveBackFreedHeap(); }
+
   void StopRasterising() {
     _still.StopRasterising();
     _live.StopRasterising();
@@ -85,6 +87,8 @@ int Offscreen::Draw() { return TheEasel().Draw(Painter::Mode::Still).drawCalls; 
 Offscreen::Frame Offscreen::DrawAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime); }
 
 Offscreen::Frame Offscreen::DrawWholeAsWindow() { return TheEasel().Draw(Painter::Mode::RealTime, true); }
+
+void Offscreen::Idle() { TheEasel().Idle(); }
 
 Bitmap Offscreen::Capture() {
   Draw();

@@ -32,6 +32,8 @@ struct Frame {
 Frame DrawAsWindow();
 /// The same, but every pixel is drawn again.
 Frame DrawWholeAsWindow();
+/// What a window does in the time that it has to spare before its next frame.
+void Idle();
 /// Draws, and reads the picture back.
 Bitmap Capture();
 /// Draws one frame as a window does, and reads it back.

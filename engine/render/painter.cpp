@@ -8,6 +8,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/world.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr float kViewHeight = 2;
 constexpr int kKeptFrames = 60;
 constexpr int kKeptStills = 3;
+/// A second of frames.
+constexpr int kFramesBetweenHeapGivenBack = 60;
 constexpr Color kBarColor = Color::Hex(0x3b2530);
 /// In pixels a frame, the slowest motion that is drawn on whole pixels: slower, a step of a whole pixel now
 /// and then would show. What glides more slowly is drawn where it is in every fourth frame, and in the second
@@ -167,7 +170,9 @@ Painter::Frame Painter::Paint(bool whole) {
       _batcher.LetGoOfTextures();
       malloc_trim(0);
     }
+    _framesSinceHeapGivenBack = 0;
   }
+  ++_framesSinceHeapGivenBack;
   FillBars();
   _mappingsBefore.swap(_mappings);
   _mappings.clear();
@@ -277,6 +282,13 @@ void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes) c
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
+}
+
+bool Painter::GiveBackFreedHeap() {
+  if (_framesSinceHeapGivenBack < kFramesBetweenHeapGivenBack) return false;
+  _framesSinceHeapGivenBack = 0;
+  malloc_trim(kKeptHeapTopBytes);
+  return true;
 }
 
 void Painter::PaintAgainWhole() {

@@ -48,6 +48,11 @@ class Painter {
   void DrawFromTheTop(bool isFromTheTop = true);
   /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
   Frame Paint(bool whole = false);
+  /// Within a scene the rasteriser's commands, taken among what lives on, leave holes in the heap as they are
+  /// freed, and each hole's pages stay resident: a megabyte or two in a second of play, several over a level.
+  /// Once a second of frames, gives their pages back, and says so; the heap's top is kept for the frames of
+  /// many calls. It takes up to a couple of milliseconds, for a moment that the drawing thread has to spare.
+  bool GiveBackFreedHeap();
   /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
   /// bound: the two must be alike.
   void PaintAgainWhole();
@@ -163,6 +168,7 @@ class Painter {
   /// Since the last camera began to film or page opened, and of those, since a texture was last being made.
   int _framesOfScene = 0;
   int _framesSettled = 0;
+  int _framesSinceHeapGivenBack = 0;
   bool _isIntoWindow = false;
   /// Of the window's framebuffer, when the picture was last drawn into it.
   Vec2 _windowSize;

@@ -15,11 +15,6 @@ constexpr unsigned kMaxThreads = 6;
 constexpr int kMappedAllocationBytes = 256 << 10;
 /// Each thread's freed rasters would otherwise stay in an arena of its own.
 constexpr int kMaxMallocArenas = 2;
-/// So much free memory at the heap's top is kept rather than given back. The software rasteriser takes the
-/// commands of a frame from the heap and frees them when it has drawn them: a frame of a few hundred calls
-/// over many boxes takes megabytes, and with the heap's top given back after each frame, the next touches
-/// those pages anew (3,000 page faults a frame at 2560x1440).
-constexpr int kKeptHeapTopBytes = 8 << 20;
 
 RasterJob::Result Rasterise(const Artwork& art, float scale) {
   Raster raster = art.Rasterise(scale);

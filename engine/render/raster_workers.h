@@ -40,6 +40,12 @@ class RasterJob {
   std::atomic_flag _begun;
 };
 
+/// So much free memory at the heap's top is kept rather than given back. The software rasteriser takes the
+/// commands of a frame from the heap and frees them when it has drawn them: a frame of a few hundred calls
+/// over many boxes takes megabytes, and with the heap's top given back after each frame, the next touches
+/// those pages anew (3,000 page faults a frame at 2560x1440).
+inline constexpr int kKeptHeapTopBytes = 8 << 20;
+
 /// Threads that run raster jobs, all cores but the game's.
 class RasterWorkers : public Workers<RasterJob> {
  public:

@@ -85,6 +85,7 @@ struct Drawing {
     }));
     thread += CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
     cpu += CpuMilliseconds() - cpuBefore;
+    Offscreen::Idle();
   }
   double Frames() const { return static_cast<double>(milliseconds.size()); }
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -1156,6 +1157,48 @@ TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
   StepFrames();
   Offscreen::DrawAsWindow();
   EXPECT_LT(mallinfo2().arena + kFree / 2, held);
+#endif
+}
+
+// Within a scene, what the rasteriser's commands freed among what lives on goes back to the system within a
+// second of frames, in the time that the window has to spare between them, though it lies below the heap's
+// top.
+TEST_F(WindowFrames, AHoleThatTheHeapHoldsFreeWithinASceneIsGivenBack) {
+#ifndef MALL_SYSTEM_HEAP
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the system's";
+#else
+  Spawn("{Sprite: {sprite: square, size: 1}}");
+  Settle();
+  constexpr std::size_t kPage = 4096;
+  constexpr std::size_t kBlock = 64 << 10;
+  // Every other block lives on, so that those freed lie among what is in use, and at most one at the top.
+  std::vector<char*> blocks;
+  std::vector<char*> livingOn;
+  for (int i = 0; i < 128; ++i) {
+    auto* block = static_cast<char*>(std::malloc(kBlock));
+    for (std::size_t offset = 0; offset < kBlock; offset += kPage) block[offset] = 1;
+    (i % 2 ? livingOn : blocks).push_back(block);
+  }
+  for (char* block : blocks) std::free(block);
+  // The pages of each block, clear of the allocator's own words at its ends.
+  const auto resident = [&] {
+    long pages = 0;
+    for (char* block : blocks) {
+      const auto first = (reinterpret_cast<std::uintptr_t>(block) + kPage) & ~(kPage - 1);
+      std::vector<unsigned char> inCore(kBlock / kPage - 2);
+      EXPECT_EQ(mincore(reinterpret_cast<void*>(first), inCore.size() * kPage, inCore.data()), 0);
+      pages += std::ranges::count_if(inCore, [](unsigned char page) { return page & 1; });
+    }
+    return pages;
+  };
+  const long pages = static_cast<long>(blocks.size() * (kBlock / kPage - 2));
+  ASSERT_GT(resident(), pages * 9 / 10) << "freed, the blocks stay resident";
+  for (int frame = 0; frame < 60; ++frame) {
+    Offscreen::DrawAsWindow();
+    Offscreen::Idle();
+  }
+  EXPECT_LT(resident(), pages / 10);
+  for (char* block : livingOn) std::free(block);
 #endif
 }
 
