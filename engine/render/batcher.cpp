@@ -587,16 +587,20 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     int firstRow, lastRow;
     InkCells::Bits bits;
   };
-  std::vector<Band> bands;
+  // At most one for each row of cells.
+  std::array<Band, InkCells::kMostCellsPerSide> bandsOfRows{};
+  std::size_t bandCount = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
     const InkCells::Bits bits = ink.Row(row) & columnsShown;
     if (bits == 0) continue;
-    if (!bands.empty() && bands.back().lastRow == row - 1 && bands.back().bits == bits) {
-      bands.back().lastRow = row;
+    if (bandCount > 0 && bandsOfRows[bandCount - 1].lastRow == row - 1 &&
+        bandsOfRows[bandCount - 1].bits == bits) {
+      bandsOfRows[bandCount - 1].lastRow = row;
     } else {
-      bands.push_back({row, row, bits});
+      bandsOfRows[bandCount++] = {row, row, bits};
     }
   }
+  const std::span<const Band> bands(bandsOfRows.data(), bandCount);
   if (bands.empty()) return;
   const bool isUpright = KeepsUpright(worldToPixels) &&
                          ((p00.y == p10.y && p01.y == p11.y && p00.x == p01.x && p10.x == p11.x) ||
@@ -981,8 +985,14 @@ void Batcher::JoinRedrawn(std::size_t first) {
   const std::size_t lastAtRest =
       atRest == _batches.begin() ? _batches.size() : static_cast<std::size_t>(atRest - _batches.begin()) - 1;
   // The calls that are drawn, and those joined into each after its own pieces, in order.
-  std::vector<std::size_t> kept;
-  std::vector<std::vector<std::size_t>> joined;
+  std::vector<std::size_t>& kept = _joining.kept;
+  std::vector<std::vector<std::size_t>>& joined = _joining.joined;
+  kept.clear();
+  const auto keep = [&](std::size_t index) {
+    if (joined.size() == kept.size()) joined.emplace_back();
+    joined[kept.size()].clear();
+    kept.push_back(index);
+  };
   bool hasJoined = false;
   for (std::size_t index = first; index < _batches.size(); ++index) {
     const Batch& batch = _batches[index];
@@ -1010,21 +1020,24 @@ void Batcher::JoinRedrawn(std::size_t first) {
       call.bounds = call.bounds.Union(batch.bounds);
       hasJoined = true;
     } else {
-      kept.push_back(index);
-      joined.emplace_back();
+      keep(index);
     }
   }
   if (!hasJoined) return;
   // The pieces and their vertices are laid out again in the order of the calls.
   const std::size_t firstPiece = _batches[first].firstPiece;
   const std::size_t firstVertex = _spans[firstPiece].first;
-  const std::vector<Piece> pieces(_pieces.begin() + firstPiece, _pieces.end());
-  const std::vector<Span> spans(_spans.begin() + firstPiece, _spans.end());
-  const std::vector<Vertex> vertices(_vertices.begin() + firstVertex, _vertices.end());
+  std::vector<Piece>& pieces = _joining.pieces;
+  std::vector<Span>& spans = _joining.spans;
+  std::vector<Vertex>& vertices = _joining.vertices;
+  std::vector<Batch>& batches = _joining.batches;
+  pieces.assign(_pieces.begin() + firstPiece, _pieces.end());
+  spans.assign(_spans.begin() + firstPiece, _spans.end());
+  vertices.assign(_vertices.begin() + firstVertex, _vertices.end());
+  batches.clear();
   _pieces.resize(firstPiece);
   _spans.resize(firstPiece);
   _vertices.resize(firstVertex);
-  std::vector<Batch> batches;
   for (std::size_t call = 0; call < kept.size(); ++call) {
     Batch batch = _batches[kept[call]];
     batch.firstPiece = static_cast<int>(_pieces.size());
@@ -1253,16 +1266,16 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
 
   // Premultiplied, a clear texel leaves its pixel as it was: a picture with clear parts is drawn only over
   // its ink. What it is and how it is drawn were told from its quads as they are.
-  std::vector<DrawList::Quad> inked;
   Reach reach;
   const bool isInked = !hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn;
   if (isInked) {
     const Rect area = mesh.art->Area();
+    _inked.clear();
     for (const DrawList::Quad& quad : quads)
       AddInked(quad, area, region.ink, region.serial, target.worldToPixels,
-               batch.isNearest ? kNearestFrameReach : kFrameReach, _inkOutlines, inked, reach);
-    if (inked.empty()) return;
-    quads = inked;
+               batch.isNearest ? kNearestFrameReach : kFrameReach, _inkOutlines, _inked, reach);
+    if (_inked.empty()) return;
+    quads = _inked;
   }
 
   // A quad wholly outside the scissor paints no pixel: the rasteriser is not sent it, since the drawing
@@ -1272,11 +1285,11 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   const auto isSeen = [&](const DrawList::Quad& quad) {
     return ReachesInto(quad, target.worldToPixels, batch.scissor);
   };
-  std::vector<DrawList::Quad> seen;
   if (!std::ranges::all_of(quads, isSeen)) {
-    std::ranges::copy_if(quads, std::back_inserter(seen), isSeen);
+    _seen.clear();
+    std::ranges::copy_if(quads, std::back_inserter(_seen), isSeen);
     // One that shows nothing keeps its place and its texture as before.
-    if (!seen.empty()) quads = seen;
+    if (!_seen.empty()) quads = _seen;
   }
   _leases.push_back(region.lease);
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;

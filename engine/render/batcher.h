@@ -149,6 +149,20 @@ class Batcher {
   std::vector<Batch> _batches;
   std::vector<Piece> _pieces;
   std::vector<Span> _spans;  ///< One for each piece.
+  /// What a mesh's quads become, drawn over their ink and cut to those that reach into the scissor: kept from
+  /// mesh to mesh, so that a frame takes no memory for them.
+  std::vector<DrawList::Quad> _inked, _seen;
+  /// What `JoinRedrawn` lays out anew, kept from frame to frame for the same reason.
+  struct Joining {
+    std::vector<std::size_t> kept;
+    /// For each kept call, those joined into it; as many as were ever kept, those beyond `kept` unused.
+    std::vector<std::vector<std::size_t>> joined;
+    std::vector<Piece> pieces;
+    std::vector<Span> spans;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+  };
+  Joining _joining;
   /// The places of the frame's textures, which nothing else takes until the next frame.
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;

@@ -372,7 +372,8 @@ void Painter::Survey() {
   // top of the scene is no page, and its own masks and clips hold nothing.
   const auto visit = [this](const Node& node) {
     const bool isTop = _below.empty();
-    const Below above = isTop ? Below{-1, false} : _below.back();
+    const Below above = isTop ? Below{-1, false, Node::kDefaultLayer} : _below.back();
+    const std::string_view layer = node.OwnLayer().empty() ? above.layer : node.OwnLayer();
     if (above.holdsPages) {
       if (!node.IsActive()) return false;
       _views.push_back(node.Id());
@@ -388,7 +389,7 @@ void Painter::Survey() {
           _sheets.push_back(sample->Home());
         if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
         if (const float depth = renderer->depth(); !std::isnan(depth))
-          _visible.push_back({depth, renderer, above.holds});
+          _visible.push_back({depth, renderer, above.holds, layer});
       } else if (kind & kCamera) {
         const auto* camera = static_cast<const Camera*>(component.get());
         if (!camera->IsActiveAndEnabled()) continue;
@@ -399,7 +400,7 @@ void Painter::Survey() {
       if ((kind & kClip) && !clip) clip = static_cast<const RectClip*>(component.get());
       holdsPages = holdsPages || (kind & kPages);
     }
-    Below below{above.holds, holdsPages && !isTop};
+    Below below{above.holds, holdsPages && !isTop, layer};
     if ((mask || clip) && !isTop) {
       _holds.push_back({&node, mask, clip, above.holds});
       below.holds = static_cast<int>(_holds.size()) - 1;
@@ -564,8 +565,8 @@ void Painter::Add(const Camera& camera) {
   } else {
     _list.Reset(camera.ViewBounds());
   }
-  for (const auto [depth, renderer, holds] : _visible) {
-    if (!camera.Shows(renderer->GetNode().Layer())) continue;
+  for (const auto [depth, renderer, holds, layer] : _visible) {
+    if (!camera.Shows(layer)) continue;
     Guarded(renderer->Id(), [&] {
       const Rect bounds = renderer->Bounds();
       if (!_list.Sees(bounds)) return;

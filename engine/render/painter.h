@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +74,8 @@ class Painter {
     const Renderer* renderer;
     /// The nearest node above it that holds a mask or a clip, in `_holds`; below 0 if none does.
     int holds;
+    /// Its node's render layer, as the survey found it on the way down.
+    std::string_view layer;
   };
   /// A node of this frame's scene that holds a mask or a clip: the first of each of its own, or null.
   struct Hold {
@@ -87,6 +90,8 @@ class Painter {
   struct Below {
     int holds;
     bool holdsPages;
+    /// Its render layer, which its children take where they name none.
+    std::string_view layer;
   };
   /// What the painter looks for in a component, as bits: a class's bases never change, so each class is
   /// told apart once.

@@ -99,7 +99,7 @@ void Node::SetActive(bool active) {
 
 std::string_view Node::Layer() const {
   if (!_layer.empty()) return _layer;
-  return _parent ? _parent->Layer() : "Default";
+  return _parent ? _parent->Layer() : kDefaultLayer;
 }
 
 void Node::SetLocalPosition(Vec3 position) {

@@ -76,8 +76,12 @@ class Node final : public Object {
   /// Counts the times that the node has stopped being active. Routines and tweens end when it changes.
   std::uint32_t Deactivations() const { return _deactivations; }
 
-  /// The render layer: the node's own, else its parent's, else "Default".
+  /// The layer of the scene's top where it names none.
+  static constexpr std::string_view kDefaultLayer = "Default";
+  /// The render layer: the node's own, else its parent's, else `kDefaultLayer`.
   std::string_view Layer() const;
+  /// The node's own render layer; empty where it takes its parent's.
+  std::string_view OwnLayer() const { return _layer; }
   void SetLayer(std::string layer) { _layer = std::move(layer); }
 
   Vec3 LocalPosition() const { return _position; }

@@ -272,6 +272,18 @@ TEST_F(Drawing, AfterAResizeTheGameKeepsItsShapeAndTheOverlayTakesTheWindow) {
   EXPECT_NE(picture.At(100, 145), kWhite);
 }
 
+TEST_F(Drawing, ACameraShowsTheLayerThatANodeNamesOrTakesFromAbove) {
+  // The overlay's camera looks ten units to the right: what it shows lands where the game's camera would
+  // show the world there, ten units to the left.
+  Spawn("{at: [10, 0], Camera: {depth: 1, layers: Overlay}}");
+  Spawn(R"(
+    layer: Overlay
+    children:
+      group: {children: {taken: {at: [9, 0.5], Sprite: {sprite: square, size: 0.4, color: "#ff0000"}}}}
+      game: {layer: Default, children: {named: {at: [1, -0.5], Sprite: {sprite: square, size: 0.4, color: "#0000ff"}}}})");
+  ExpectPicture({{{-1, 0.5f}, kRed}, {{1, 0.5f}, kBlack}, {{1, -0.5f}, kBlue}, {{-1, -0.5f}, kBlack}});
+}
+
 TEST_F(Drawing, ARopeBendsThroughItsPoints) {
   const auto rope = Spawn(R"(
     Line: {width: 0.1, color: "#00ff00"}
