@@ -797,19 +797,26 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   }
 }
 
+/// The corners of a quad in the order of its two triangles, as a call that sends six vertices to a quad
+/// sends them; a call drawn by index sends the four corners once each, and these as its indices.
+constexpr std::array<int, 6> kTriangleCorners{0, 1, 2, 0, 2, 3};
+constexpr std::array<int, 4> kCorners{0, 1, 2, 3};
+
 /// Whether every quad of these vertices, as they are submitted, is a rectangle along the screen's rows and
 /// columns, and so are its texels.
 template <class Vertex>
-bool AreRectangles(std::span<const Vertex> vertices) {
+bool AreRectangles(std::span<const Vertex> vertices, bool isIndexed) {
   const auto isRectangle = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
            (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
   };
-  // Each quad is corners 0, 1, 2, 0, 2, 3.
-  for (std::size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+  // Corners 0, 1, 2, 0, 2, 3 of each quad, or its four corners: corner 3 is the last either way.
+  const std::size_t perQuad = isIndexed ? kCorners.size() : kTriangleCorners.size();
+  const std::size_t last = perQuad - 1;
+  for (std::size_t first = 0; first + perQuad <= vertices.size(); first += perQuad) {
     const auto corner = [&](std::size_t i) -> const Vertex& { return vertices[first + i]; };
-    if (!isRectangle(corner(0).position, corner(1).position, corner(2).position, corner(5).position) ||
-        !isRectangle(corner(0).uv, corner(1).uv, corner(2).uv, corner(5).uv)) {
+    if (!isRectangle(corner(0).position, corner(1).position, corner(2).position, corner(last).position) ||
+        !isRectangle(corner(0).uv, corner(1).uv, corner(2).uv, corner(last).uv)) {
       return false;
     }
   }
@@ -870,6 +877,7 @@ Batcher::Batcher(TextureCache& textures)
   constexpr std::uint32_t kWhite = 0xffffffff;
   _white.Write(0, 0, 1, 1, &kWhite);
   glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
   const auto describe = [](GLuint location, int floats, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
@@ -1084,6 +1092,19 @@ int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isU
   const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
   if (calls.empty() || boxes.empty()) return 0;
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
+  _indices.clear();
+  for (Batch& batch : calls) {
+    if (!IsIndexed(batch)) continue;
+    batch.firstIndex = static_cast<int>(_indices.size());
+    const Span& firstSpan = _spans[batch.firstPiece];
+    const Span& lastSpan = _spans[batch.firstPiece + batch.pieceCount - 1];
+    for (int quad = firstSpan.first; quad < lastSpan.first + lastSpan.count; quad += std::ssize(kCorners)) {
+      for (const int corner : kTriangleCorners) _indices.push_back(static_cast<GLuint>(quad + corner));
+    }
+  }
+  if (!_indices.empty()) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(GLuint), _indices.data(), GL_STREAM_DRAW);
+  }
   if (isUpsideDown) TurnOver(true);
   glEnable(GL_SCISSOR_TEST);
   int drawCalls = 0;
@@ -1348,11 +1369,13 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   }
   _leases.push_back(region.lease);
   const Affine toClip = Mapping(target.viewport, {-1, -1, 2, 2}) * target.worldToPixels;
-  const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size()) * 6};
+  const bool isIndexed = IsIndexed(batch);
+  const std::span<const int> corners = isIndexed ? std::span<const int>(kCorners) : kTriangleCorners;
+  const Span span{static_cast<int>(_vertices.size()), static_cast<int>(quads.size() * corners.size())};
   Vec2 lowest = target.worldToPixels.Apply(quads.front()[0].position);
   Vec2 highest = lowest;
   for (const DrawList::Quad& quad : quads) {
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+    for (const int corner : corners) {
       const auto& [position, source, color] = quad[corner];
       _vertices.push_back({toClip.Apply(position), toUv.Apply(source), Premultiplied(color)});
     }
@@ -1362,7 +1385,8 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
       highest = Upper(highest, pixel);
     }
   }
-  batch.isRectangles = AreRectangles(std::span<const Vertex>(_vertices).subspan(span.first, span.count));
+  batch.isRectangles =
+      AreRectangles(std::span<const Vertex>(_vertices).subspan(span.first, span.count), isIndexed);
   look.AddBytes(_vertices.data() + span.first, span.count * sizeof(Vertex));
   // An opaque picture over all of the fill just before it hides it: that is not drawn at all.
   if (!batch.blends && quads.size() == 1 && !_batches.empty() && _batches.back().camera < 0) {
@@ -1448,7 +1472,13 @@ void Batcher::Submit(const Batch& batch, const PixelBox& box) {
   const Span& first = _spans[batch.firstPiece];
   const Span& last = _spans[batch.firstPiece + batch.pieceCount - 1];
   const int count = last.first + last.count - first.first;
-  glDrawArrays(GL_TRIANGLES, first.first, count);
+  if (IsIndexed(batch)) {
+    const auto indices = static_cast<GLsizei>(count / kCorners.size() * kTriangleCorners.size());
+    glDrawRangeElements(GL_TRIANGLES, first.first, first.first + count - 1, indices, GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(GLuint)));
+  } else {
+    glDrawArrays(GL_TRIANGLES, first.first, count);
+  }
   _verticesSent += count;
 }
 

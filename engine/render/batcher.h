@@ -133,7 +133,15 @@ class Batcher {
     PixelBox bounds;
     /// The pixels of the boxes of the calls that were joined into this one, each counted apart.
     long reach = 0;
+    /// Of a call drawn by index, where its indices begin in the draw that sends it.
+    int firstIndex = 0;
   };
+
+  /// Whether the call sends each quad as its four corners and six indices, rather than as six vertices: the
+  /// software rasteriser's quicker way for upright rectangles takes only quads sent as six vertices, quad by
+  /// quad, and only pictures sampled the nearest way. Filtered pictures and effects never take it, and come
+  /// out the same sent either way, for a third fewer vertices to shade.
+  static bool IsIndexed(const Batch& batch) { return !batch.isNearest; }
 
   /// The vertices of a piece.
   struct Span {
@@ -168,6 +176,9 @@ class Batcher {
   GlNearestSampler _nearest;
   std::array<std::unique_ptr<GlProgram>, 8> _effects;
   GlBuffer _buffer;
+  GlBuffer _indexBuffer;
+  /// The indices of the calls drawn by index, laid out anew for each draw.
+  std::vector<GLuint> _indices;
   GlTexture _white{1, 1};
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <random>
 #include <ranges>
 #include <set>
@@ -1123,6 +1124,30 @@ TEST_F(UnderACamera, AfterFramesDrawnWholeThePictureUnderIsBegunSooner) {
     Offscreen::DrawAsWindow();
   }
   EXPECT_EQ(firstUnder(frames(12, 0, "the mover alone")), 9) << "begun in the tenth frame";
+}
+
+// A filtered picture is sent as the four corners of each of its quads and six indices, one on whole pixels as
+// six vertices to a quad, for the rasteriser's quicker way for upright rectangles: each is whole in both
+// triangles of every quad, before and after the other in the frame.
+TEST_F(WindowFrames, APictureSentByTheCornersOfItsQuadsIsWholeInBothTrianglesOfEach) {
+  Spawn("{at: [-1.3, 0], angle: 30, Sprite: {sprite: square, size: 0.9, color: '#00ff00'}}");
+  Spawn<SpriteRenderer>("Sprite: {sprite: square}")->sprite = Sprite::FromPixels(Halves(60));
+  Spawn("{at: [1.3037, 0.0021], angle: -20, Sprite: {sprite: swatches#framed, size: 0.8}}");
+  Settle();
+  // The camera's fill and the halves on whole pixels, a turned square and nine turned slices.
+  EXPECT_EQ(Offscreen::DrawWholeAsWindow().vertices, 6 + 6 + 4 + 9 * 4);
+  const auto inside = [](Vec2 middle, float degrees, Vec2 away) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    return middle + Vec2{away.x * cos - away.y * sin, away.x * sin + away.y * cos};
+  };
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+    ExpectPicture({{inside({-1.3f, 0}, 30, corner * 0.35f), kGreen},
+                   {{corner.x * 0.2f, corner.y * 0.05f}, corner.x < 0 ? kRed : kBlue},
+                   {inside({1.3037f, 0.0021f}, -20, corner * 0.3f), kRed},
+                   {inside({1.3037f, 0.0021f}, -20, corner * 0.1f), kBlue}});
+  }
 }
 
 // The scene that was left lets go of its textures before the new one's are made: the rasteriser would hold
