@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <ranges>
@@ -509,8 +510,8 @@ void OutlinesOf(std::vector<Vec2> points, const Vec2 low, const Vec2 high, const
 /// `frameReach` is how far beyond the raster's edge, in texels, the quad may show and still read its frame.
 void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink, std::uint64_t serial,
               const Affine& worldToPixels, float frameReach,
-              std::unordered_map<std::uint64_t, InkOutlines>& inkOutlines, std::vector<DrawList::Quad>& parts,
-              Reach& reach) {
+              std::unordered_map<std::uint64_t, InkOutlines>& inkOutlines, InkScratch& scratch,
+              std::vector<DrawList::Quad>& parts, Reach& reach) {
   const auto whole = [&] {
     parts.push_back(quad);
     reach.Add(quad, worldToPixels);
@@ -608,32 +609,39 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   // Upright, the parts' edges lie on the screen's rows and columns, where one that ends on another's edge
   // meets it exactly. Turned, such an edge would not be quite the same line as the other's: a part is cut
   // wherever a part of another band begins or ends, so that parts that touch share whole edges.
+  // Bit `column` of the cuts is set where a run begins at that column or ends just before it.
   std::uint64_t cuts = 0;
-  const auto eachRun = [&](InkCells::Bits bits, const auto& take) {
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-      if ((bits >> column & 1) == 0) continue;
-      const int first = column;
-      while (column < lastColumn && (bits >> (column + 1) & 1) != 0) ++column;
-      take(first, column);
+  // A run at a time, from the first column on: its first cell is the lowest bit left, and adding that bit
+  // clears the run, its carry running through it.
+  const auto eachRun = [](InkCells::Bits bits, const auto& take) {
+    while (bits != 0) {
+      const int first = std::countr_zero(bits);
+      take(first, first + std::countr_one(bits >> first) - 1);
+      bits &= bits + (bits & (~bits + 1));
     }
   };
   if (!isUpright) {
     for (const Band& band : bands) {
-      eachRun(band.bits,
-              [&](int first, int last) { cuts |= std::uint64_t{1} << first | std::uint64_t{2} << last; });
+      const std::uint64_t bits = band.bits;
+      cuts |= (bits & ~(bits << 1)) | (bits << 1 & ~bits);
     }
   }
-  std::vector<Cells> runs;
+  std::vector<Cells>& runs = scratch.runs;
+  runs.clear();
   Cells around{lastColumn, firstColumn, bands.front().firstRow, bands.back().lastRow};
   for (const Band& band : bands) {
+    around.firstColumn = std::min(around.firstColumn, std::countr_zero(band.bits));
+    around.lastColumn = std::max(around.lastColumn, static_cast<int>(std::bit_width(band.bits)) - 1);
     eachRun(band.bits, [&](int first, int last) {
-      around.firstColumn = std::min(around.firstColumn, first);
-      around.lastColumn = std::max(around.lastColumn, last);
-      for (int from = first, column = first + 1; column <= last + 1; ++column) {
-        if (column <= last && (cuts >> column & 1) == 0) continue;
-        runs.push_back({from, column - 1, band.firstRow, band.lastRow});
-        from = column;
+      // Cut where a run of another band begins or ends within this one.
+      std::uint64_t within = cuts & ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{2} << first) - 1);
+      int from = first;
+      for (; within != 0; within &= within - 1) {
+        const int to = std::countr_zero(within);
+        runs.push_back({from, to - 1, band.firstRow, band.lastRow});
+        from = to;
       }
+      runs.push_back({from, last, band.firstRow, band.lastRow});
     });
   }
   const float pixels =
@@ -691,15 +699,11 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   // of its runs: the box around those corners is the box around the runs, and the hull of all of them holds
   // all of the ink.
   Reach inkReach;
-  std::vector<Vec2> inkCorners;
+  std::vector<Vec2>& inkCorners = scratch.corners;
+  inkCorners.clear();
   for (const Band& band : bands) {
-    int first = lastColumn;
-    int last = firstColumn;
-    eachRun(band.bits, [&](int from, int to) {
-      first = std::min(first, from);
-      last = std::max(last, to);
-    });
-    const Cells cells{first, last, band.firstRow, band.lastRow};
+    const Cells cells{std::countr_zero(band.bits), static_cast<int>(std::bit_width(band.bits)) - 1,
+                      band.firstRow, band.lastRow};
     inkReach.Add(partOf(cells), worldToPixels);
     if (isUpright) continue;
     const Span span = spanOf(cells);
@@ -729,7 +733,7 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
     if (found == inkOutlines.end() || found->second.serial != serial || found->second.shown != shownTexels) {
       if (inkOutlines.size() >= kMostInkOutlines) inkOutlines.clear();
       InkOutlines made{.serial = serial, .shown = shownTexels};
-      OutlinesOf(std::move(inkCorners), {left, top}, {right, bottom}, ink.Reach(), kMostInkedParts, made);
+      OutlinesOf(inkCorners, {left, top}, {right, bottom}, ink.Reach(), kMostInkedParts, made);
       found = inkOutlines.insert_or_assign(key, std::move(made)).first;
     }
     const InkOutlines& outlines = found->second;
@@ -745,8 +749,9 @@ void AddInked(const DrawList::Quad& quad, const Rect& area, const InkCells& ink,
   // A fan from the outline's first corner, two triangles at a time, the last maybe a line. Every corner is
   // made once and shared by the triangles on either side, so that their edges are the same lines. A corner
   // on the quad's edge takes it from the quad's own corners, and a corner of the quad is the quad's own.
-  std::vector<DrawList::Vertex> fan;
-  for (const Vec2 texel : outline ? *outline : std::vector<Vec2>{}) {
+  std::vector<DrawList::Vertex>& fan = scratch.fan;
+  fan.clear();
+  for (const Vec2 texel : outline ? std::span(*outline) : std::span<const Vec2>{}) {
     const bool isLeft = texel.x <= left;
     const bool isRight = !isLeft && texel.x >= right;
     const bool isTop = texel.y <= top;
@@ -852,6 +857,13 @@ class Look {
   std::uint64_t _hash = 0xcbf29ce484222325;
 };
 
+/// Whether the two are the same to the bit, as floats that are equal need not be.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void SetInverse(GLint uniform, const Affine& transform) {
   const auto [x, y, origin] = transform.Inverse().value_or(Affine{});
   const float columns[] = {x.x, x.y, y.x, y.y, origin.x, origin.y};
@@ -925,6 +937,11 @@ void Batcher::LetGoOfTextures() {
 }
 
 void Batcher::Begin() {
+  // The parts of what did not show in the frame before are made anew if it shows again.
+  if (_inkedPartsUsed < _inkedParts.size())
+    std::erase_if(_inkedParts, [this](const auto& entry) { return entry.second.frame != _frame; });
+  ++_frame;
+  _inkedPartsUsed = 0;
   _vertices.clear();
   _batches.clear();
   _pieces.clear();
@@ -1291,12 +1308,50 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
   const bool isInked = !hasEffects && !isOpaque && region.ink.IsKnown() && !_isClearDrawn;
   if (isInked) {
     const Rect area = mesh.art->Area();
-    _inked.clear();
-    for (const DrawList::Quad& quad : quads)
-      AddInked(quad, area, region.ink, region.serial, target.worldToPixels,
-               batch.isNearest ? kNearestFrameReach : kFrameReach, _inkOutlines, _inked, reach);
-    if (_inked.empty()) return;
-    quads = _inked;
+    const float frameReach = batch.isNearest ? kNearestFrameReach : kFrameReach;
+    const auto addInked = [&] {
+      _inked.clear();
+      for (const DrawList::Quad& quad : quads)
+        AddInked(quad, area, region.ink, region.serial, target.worldToPixels, frameReach, _inkOutlines,
+                 _inkScratch, _inked, reach);
+    };
+    if (batch.isMoving) {
+      addInked();
+      quads = _inked;
+    } else {
+      // At rest, the same quads of the same raster seen the same way are drawn over the same parts.
+      const std::uint64_t key = Look()
+                                    .AddBytes(quads.data(), quads.size_bytes())
+                                    .Add(region.serial)
+                                    .Add(area)
+                                    .Add(target.worldToPixels)
+                                    .Add(frameReach)
+                                    .Hash();
+      InkedParts& kept = _inkedParts[key];
+      const bool isSame = kept.serial == region.serial && SameBits(kept.area, area) &&
+                          SameBits(kept.worldToPixels, target.worldToPixels) &&
+                          SameBits(kept.frameReach, frameReach) && kept.quads.size() == quads.size() &&
+                          std::memcmp(kept.quads.data(), quads.data(), quads.size_bytes()) == 0;
+      if (isSame) {
+        reach = {kept.lowest, kept.highest};
+      } else {
+        addInked();
+        kept.serial = region.serial;
+        kept.area = area;
+        kept.worldToPixels = target.worldToPixels;
+        kept.frameReach = frameReach;
+        kept.quads.assign(quads.begin(), quads.end());
+        kept.parts = _inked;
+        kept.lowest = reach.lowest;
+        kept.highest = reach.highest;
+      }
+      if (kept.frame != _frame) {
+        kept.frame = _frame;
+        ++_inkedPartsUsed;
+      }
+      quads = kept.parts;
+    }
+    if (quads.empty()) return;
   }
 
   // A quad wholly outside the scissor paints no pixel: the rasteriser is not sent it, since the drawing

@@ -21,6 +21,30 @@ struct InkOutlines {
   std::vector<float> areas;
 };
 
+/// What the choice of the parts of a quad over its ink lays out, kept from quad to quad so that a frame
+/// takes no memory for it.
+struct InkScratch {
+  std::vector<InkCells::Cells> runs;
+  std::vector<Vec2> corners;
+  std::vector<DrawList::Vertex> fan;
+};
+
+/// The parts over which the quads of a picture at rest are drawn over its ink, and the box of pixels where
+/// their samples may find ink. They are made from the quads, the raster and its place in the art, and the
+/// transform onto the screen alone, and are kept with all of those, so that they are used again only where
+/// every one of them is the same to the bit.
+struct InkedParts {
+  std::uint64_t serial = 0;
+  Rect area;
+  Affine worldToPixels;
+  float frameReach = 0;
+  std::vector<DrawList::Quad> quads;
+  std::vector<DrawList::Quad> parts;
+  Vec2 lowest, highest;
+  /// The frame that last used them.
+  std::uint64_t frame = 0;
+};
+
 /// Turns the draw lists of a frame into as few GL draw calls as their order allows, and draws all of the
 /// frame or only some of its pixels.
 class Batcher {
@@ -181,4 +205,10 @@ class Batcher {
   bool _isClearDrawn = false;
   /// By the raster and the texels shown.
   std::unordered_map<std::uint64_t, InkOutlines> _inkOutlines;
+  InkScratch _inkScratch;
+  /// By everything that they are made from; those that the frame before did not use go as a frame begins.
+  std::unordered_map<std::uint64_t, InkedParts> _inkedParts;
+  std::uint64_t _frame = 0;
+  /// How many of `_inkedParts` the frame has used.
+  std::size_t _inkedPartsUsed = 0;
 };

@@ -1350,6 +1350,27 @@ TEST_F(Drawing, ALargeUprightPictureDrawnOverManyRunsOfInkLooksAsIfDrawnWhole) {
   }
 }
 
+// The parts that a picture at rest is drawn over are kept from frame to frame only for the raster that it
+// shows: another of the same size in its place, its ink elsewhere, is drawn over its own ink.
+TEST_F(Drawing, APictureAtRestIsDrawnOverTheInkOfTheRasterThatItShowsNow) {
+  Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  const auto picture = Spawn<SpriteRenderer>("{Sprite: {sprite: square}}");
+  const Bitmap ink = InkOnClear(7);
+  Bitmap mirrored = ink;
+  for (int y = 0; y < ink.height; ++y) {
+    const auto row = mirrored.pixels.begin() + static_cast<std::ptrdiff_t>(y) * ink.width;
+    std::reverse(row, row + ink.width);
+  }
+  picture->sprite = Sprite::FromPixels(ink, 100);
+  Offscreen::Capture();
+  picture->sprite = Sprite::FromPixels(mirrored, 100);
+  const Bitmap inked = Offscreen::Capture();
+  Offscreen::DrawClearParts(true);
+  const Bitmap whole = Offscreen::Capture();
+  Offscreen::DrawClearParts(false);
+  EXPECT_TRUE(inked.pixels == whole.pixels);
+}
+
 // What a picture changes as it moves is only around its ink: its clear margin is not drawn again.
 TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
   const auto picture = Spawn<SpriteRenderer>("{at: [-0.4, 0.1], scale: 1.5, Sprite: {sprite: square}}");
@@ -1365,6 +1386,21 @@ TEST_F(KeptPicture, APictureThatMovesDrawsAgainOnlyAroundItsInk) {
   Offscreen::DrawClearParts(false);
   EXPECT_LT(drawn[1], drawn[0]);
   EXPECT_GT(drawn[1], 0);
+}
+
+// Two cameras that show one picture at rest each keep its parts where they show it: what changes under it in
+// the view of one of them draws it again there.
+TEST_F(KeptPicture, APictureAtRestThatTwoCamerasShowIsDrawnAgainWhereEachShowsIt) {
+  Spawn("{at: [2, 0], Camera: {depth: 1, layers: [Default, Second]}}");
+  const auto picture = Spawn<SpriteRenderer>("{at: [1.3, 0], Sprite: {sprite: square}}");
+  picture->sprite = Sprite::FromPixels(InkOnClear(7), 100);
+  const auto under = Spawn<SpriteRenderer>(
+      "{layer: Second, at: [1.3, 0, 1], Sprite: {sprite: square, size: 0.5, color: '#ff0000'}}");
+  Settle();
+  ASSERT_EQ(ExpectWholePicture("at rest").pixels, 0);
+  under->color = {0, 0, 1, 1};
+  StepFrames();
+  EXPECT_GT(ExpectWholePicture("what lies under it in the second view changes").pixels, 0);
 }
 
 // Turned, a picture whose ink lies along its diagonal is drawn over the rectangle around all of it, and
