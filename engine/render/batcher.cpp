@@ -860,8 +860,9 @@ class Look {
 /// Whether the two are the same to the bit, as floats that are equal need not be.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static_assert(sizeof(T) % sizeof(std::uint32_t) == 0, "made of floats and words alone");
+  using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+  return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
 void SetInverse(GLint uniform, const Affine& transform) {
