@@ -170,6 +170,49 @@ TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   EXPECT_EQ(art->rasters, 2);
 }
 
+TEST_F(Textures, WhatShowsSteadilySmallerIsRasterisedForItsScaleUntilItShowsLarger) {
+  // Widths in texels; the usual raster is 200 texels square.
+  const auto show = [&](float scale) {
+    const Atlas::Region& shown = ShowInNewFrame(art, scale);
+    return shown.uv.width * shown.texels.x;
+  };
+  const float usual = show(1);
+  // A wobble about 0.7 of its usual size, for a while, drawn from the usual raster: then from one made for
+  // what it shows at, with a little room, on a step of an eighth of an octave (2^-3/8 of 200 is 154.2).
+  int frames = 0;
+  float smaller = usual;
+  for (; smaller == usual && frames < 10 * kKeptFrames; ++frames) smaller = show(frames % 2 ? 0.7f : 0.69f);
+  EXPECT_GE(frames, 3 * kKeptFrames);
+  EXPECT_LE(frames, 6 * kKeptFrames + 1);
+  EXPECT_EQ(art->rasters, 2);
+  EXPECT_NEAR(smaller, 154, 1);
+  for (int frame = 0; frame < 3 * kKeptFrames; ++frame) EXPECT_FLOAT_EQ(show(0.7f), smaller);
+  EXPECT_EQ(art->rasters, 2);
+  // Shown larger, it has its usual raster again, and keeps it.
+  EXPECT_FLOAT_EQ(show(0.8f), usual);
+  for (int frame = 0; frame < 9 * kKeptFrames; ++frame) EXPECT_FLOAT_EQ(show(0.7f), usual);
+  EXPECT_EQ(art->rasters, 3);
+}
+
+TEST_F(Textures, WhatShowsAtAboutAMipmapsScaleIsDrawnFromThatMipmap) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  for (int frame = 0; frame < 9 * kKeptFrames; ++frame)
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.45f).uv.width, usual / 2);
+  EXPECT_EQ(art->rasters, 1);
+}
+
+TEST_F(Textures, WhatShowsSmallerOnlyForAWhileKeepsItsRaster) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  // Shown smaller in all but one frame of each stretch, and not at all for a while.
+  for (int frame = 0; frame < 12 * kKeptFrames; ++frame) {
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, frame % (2 * kKeptFrames) ? 0.7f : 1).uv.width, usual);
+  }
+  for (int frame = 0; frame < 2; ++frame) cache.BeginFrame(1);
+  for (int frame = 0; frame < 2 * kKeptFrames; ++frame)
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.7f).uv.width, usual);
+  EXPECT_EQ(art->rasters, 1);
+}
+
 TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
   // As a window's frame: what shows is asked for first, what may show later after drawing.
   const auto showAndKeepAhead = [&](std::optional<float> shownAt) {
