@@ -40,8 +40,8 @@ constexpr float kLeastTexelsTakenBack = 1 << 18;
 /// from a raster 1.35 times its size each way, as the menu's animals were, reads 1.8 times as many as one of
 /// its size, and looks no sharper.
 constexpr float kLeastShrink = 1.19f;
-/// Steadily: in every frame of so many times the frames that a texture is kept.
-constexpr long kShownSmallerFor = 3;
+/// Steadily: in every frame of as many frames as a texture is kept, a second in a window.
+constexpr long kShownSmallerFor = 1;
 /// The smaller raster's scale is the lowest step of an eighth of an octave below the usual raster's that is
 /// as large as the largest that it showed at, and a little more, as what breathes or sways does.
 constexpr float kStepsPerOctave = 8;

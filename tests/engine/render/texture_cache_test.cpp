@@ -182,8 +182,8 @@ TEST_F(Textures, WhatShowsSteadilySmallerIsRasterisedForItsScaleUntilItShowsLarg
   int frames = 0;
   float smaller = usual;
   for (; smaller == usual && frames < 10 * kKeptFrames; ++frames) smaller = show(frames % 2 ? 0.7f : 0.69f);
-  EXPECT_GE(frames, 3 * kKeptFrames);
-  EXPECT_LE(frames, 6 * kKeptFrames + 1);
+  EXPECT_GE(frames, kKeptFrames);
+  EXPECT_LE(frames, 2 * kKeptFrames + 1);
   EXPECT_EQ(art->rasters, 2);
   EXPECT_NEAR(smaller, 154, 1);
   for (int frame = 0; frame < 3 * kKeptFrames; ++frame) EXPECT_FLOAT_EQ(show(0.7f), smaller);
@@ -203,12 +203,13 @@ TEST_F(Textures, WhatShowsAtAboutAMipmapsScaleIsDrawnFromThatMipmap) {
 
 TEST_F(Textures, WhatShowsSmallerOnlyForAWhileKeepsItsRaster) {
   const float usual = ShowInNewFrame(art, 1).uv.width;
-  // Shown smaller in all but one frame of each stretch, and not at all for a while.
+  // Shown smaller in all but one frame of every few, then not at all for two frames, and smaller again for
+  // fewer frames than a texture is kept.
   for (int frame = 0; frame < 12 * kKeptFrames; ++frame) {
-    EXPECT_FLOAT_EQ(ShowInNewFrame(art, frame % (2 * kKeptFrames) ? 0.7f : 1).uv.width, usual);
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, frame % (kKeptFrames - 1) ? 0.7f : 1).uv.width, usual);
   }
   for (int frame = 0; frame < 2; ++frame) cache.BeginFrame(1);
-  for (int frame = 0; frame < 2 * kKeptFrames; ++frame)
+  for (int frame = 0; frame < kKeptFrames - 1; ++frame)
     EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.7f).uv.width, usual);
   EXPECT_EQ(art->rasters, 1);
 }
