@@ -40,8 +40,10 @@ constexpr float kLeastTexelsTakenBack = 1 << 18;
 /// from a raster 1.35 times its size each way, as the menu's animals were, reads 1.8 times as many as one of
 /// its size, and looks no sharper.
 constexpr float kLeastShrink = 1.19f;
-/// Steadily: in every frame of as many frames as a texture is kept, a second in a window.
+/// Steadily: in every frame of as many frames as a texture is kept, a second in a window, and within so
+/// little of one scale, as what breathes, and not what a camera zooms out from.
 constexpr long kShownSmallerFor = 1;
+constexpr float kSteadyScales = 1.05f;
 /// The smaller raster's scale is the lowest step of an eighth of an octave below the usual raster's that is
 /// as large as the largest that it showed at, and a little more, as what breathes or sways does.
 constexpr float kStepsPerOctave = 8;
@@ -98,6 +100,7 @@ void TextureCache::BeginFrame(float screenScale) {
                _frame - entry.shownSince >= kShownSmallerFor * _keptFrames) {
       if (const float scale = SmallerScale(entry); scale > 0) _madeSmaller.emplace_back(&art, &entry, scale);
       entry.shownSince = _frame;
+      entry.shownLeast = std::numeric_limits<float>::max();
       entry.shownMost = 0;
     }
     ++item;
@@ -178,8 +181,10 @@ void TextureCache::Request(const ArtworkPtr& art, float scale) {
   Order(art, entry, rasterScale, true);
   if (entry.lastShownFrame < _frame - 1) {
     entry.shownSince = _frame;
-    entry.shownMost = 0;
+    entry.shownLeast = scale;
+    entry.shownMost = scale;
   }
+  entry.shownLeast = std::min(entry.shownLeast, scale);
   entry.shownMost = std::max(entry.shownMost, scale);
   entry.lastShownFrame = _frame;
   if (rasterScale > UsualRasterScale(entry)) entry.lastEnlargedFrame = _frame;
@@ -426,7 +431,10 @@ bool TextureCache::IsEnlargedNoLonger(const Entry& entry) const {
 }
 
 float TextureCache::SmallerScale(const Entry& entry) const {
-  if (!entry.isScalable || entry.job || entry.mipmaps.empty() || entry.wasSmaller) return 0;
+  if (!entry.isScalable || entry.job || entry.mipmaps.empty() || entry.wasSmaller ||
+      entry.shownMost > entry.shownLeast * kSteadyScales) {
+    return 0;
+  }
   const float usual = UsualRasterScale(entry);
   const float wanted = entry.shownMost * kSmallerRoom;
   // Against the mipmap that it is drawn from, as `Get` chooses it.

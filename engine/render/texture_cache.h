@@ -9,8 +9,9 @@
 #include "engine/render/atlas.h"
 #include "engine/render/raster_workers.h"
 
-/// The textures of the artworks in use. An artwork is rasterised at the screen's scale, and again, larger and
-/// in the background, when it is shown enlarged. Scales are screen pixels to an art pixel.
+/// The textures of the artworks in use. An artwork is rasterised at the screen's scale, and again, in the
+/// background, larger when it is shown enlarged and smaller when it shows steadily smaller. Scales are screen
+/// pixels to an art pixel.
 class TextureCache {
  public:
   /// How long `Get` waits for a texture that is being rasterised.
@@ -87,7 +88,8 @@ class TextureCache {
     /// The artwork's, which never change.
     bool isScalable = true;
     float usualScale = 1;
-    /// The largest scale that it has shown at since `shownSince`, in every frame since.
+    /// The smallest and largest scales that it has shown at since `shownSince`, in every frame since.
+    float shownLeast = 0;
     float shownMost = 0;
     long shownSince = 0;
     /// Its raster, or the one being made, was made smaller than usual for the scale that it shows at.

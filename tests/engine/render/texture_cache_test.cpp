@@ -194,6 +194,17 @@ TEST_F(Textures, WhatShowsSteadilySmallerIsRasterisedForItsScaleUntilItShowsLarg
   EXPECT_EQ(art->rasters, 3);
 }
 
+TEST_F(Textures, WhatAZoomMakesSmallerIsRasterisedForItsScaleOnlyOnceTheZoomStops) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  float scale = 0.9f;
+  for (int frame = 0; frame < 6 * kKeptFrames; ++frame, scale *= 0.98f) {
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, scale).uv.width, scale > 0.5f ? usual : usual / 2);
+  }
+  EXPECT_EQ(art->rasters, 1);
+  for (int frame = 0; frame < 3 * kKeptFrames; ++frame) ShowInNewFrame(art, 0.7f);
+  EXPECT_EQ(art->rasters, 2);
+}
+
 TEST_F(Textures, WhatShowsAtAboutAMipmapsScaleIsDrawnFromThatMipmap) {
   const float usual = ShowInNewFrame(art, 1).uv.width;
   for (int frame = 0; frame < 9 * kKeptFrames; ++frame)
