@@ -35,6 +35,22 @@ constexpr float kMaxEnlargedTexels = 8 << 20;
 /// An enlarged raster of fewer texels is kept while its picture shows, as one that pulses or pops now and
 /// then would be rasterised twice at each pulse otherwise, for a few hundred kilobytes.
 constexpr float kLeastTexelsTakenBack = 1 << 18;
+/// What shows steadily smaller than its raster, by this much or more each way, is rasterised again for the
+/// scale that it shows at: a filtered picture costs the rasteriser by the texels that it reads, and one drawn
+/// from a raster 1.35 times its size each way, as the menu's animals were, reads 1.8 times as many as one of
+/// its size, and looks no sharper.
+constexpr float kLeastShrink = 1.19f;
+/// Steadily: in every frame of as many frames as a texture is kept, a second in a window, and within so
+/// little of one scale, as what breathes, and not what a camera zooms out from.
+constexpr long kShownSmallerFor = 1;
+constexpr float kSteadyScales = 1.05f;
+/// The smaller raster's scale is the lowest step of an eighth of an octave below the usual raster's that is
+/// as large as the largest that it showed at, and a little more, as what breathes or sways does.
+constexpr float kStepsPerOctave = 8;
+constexpr float kSmallerRoom = 1.03f;
+/// Smaller than that share of its usual raster, what it shows is a few texels, whichever mipmap it is drawn
+/// from.
+constexpr float kLeastSmallerShare = 1.0f / 64;
 constexpr int kMaxMipmaps = 5;
 constexpr int kSmallestMipmapSide = 8;
 
@@ -66,6 +82,7 @@ void TextureCache::BeginFrame(float screenScale) {
   // at that size again.
   _shrinking.clear();
   _returning.clear();
+  _madeSmaller.clear();
   bool isErased = false;
   for (auto item = _entries.begin(); item != _entries.end();) {
     auto& [art, entry] = *item;
@@ -79,6 +96,12 @@ void TextureCache::BeginFrame(float screenScale) {
       _shrinking.push_back(&entry);
     } else if (IsEnlargedNoLonger(entry)) {
       _returning.emplace_back(&art, &entry);
+    } else if (entry.lastShownFrame == _frame - 1 &&
+               _frame - entry.shownSince >= kShownSmallerFor * _keptFrames) {
+      if (const float scale = SmallerScale(entry); scale > 0) _madeSmaller.emplace_back(&art, &entry, scale);
+      entry.shownSince = _frame;
+      entry.shownLeast = std::numeric_limits<float>::max();
+      entry.shownMost = 0;
     }
     ++item;
   }
@@ -91,6 +114,11 @@ void TextureCache::BeginFrame(float screenScale) {
   // frame on is what a first showing at that size would show. Not urgent: nothing waits for it.
   for (const auto& [art, entry] : _returning) {
     SetJob(*entry, std::make_shared<RasterJob>(*art, UsualRasterScale(*entry)));
+    _workers.Add(entry->job, false);
+  }
+  // Its raster shows until the smaller one is taken in; not urgent either.
+  for (const auto& [art, entry, scale] : _madeSmaller) {
+    SetJob(*entry, std::make_shared<RasterJob>(*art, scale), true);
     _workers.Add(entry->job, false);
   }
   // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
@@ -138,8 +166,26 @@ void TextureCache::Prefetch(std::span<const ArtworkPtr> arts) {
 }
 
 void TextureCache::Request(const ArtworkPtr& art, float scale) {
-  const float rasterScale = RasterScaleFor(*art, scale);
-  Entry& entry = Order(art, rasterScale, true);
+  Entry& entry = EntryOf(art);
+  float rasterScale = RasterScaleFor(*art, scale);
+  if (entry.isSmaller) {
+    // A raster made smaller for it serves while it shows no larger; shown larger, it goes back to its usual
+    // raster for good, so that what is shown smaller only for a while is not rasterised again and again.
+    const float made = entry.job ? entry.job->Scale() : entry.scale;
+    if (scale <= made) {
+      rasterScale = made;
+    } else {
+      entry.wasSmaller = true;
+    }
+  }
+  Order(art, entry, rasterScale, true);
+  if (entry.lastShownFrame < _frame - 1) {
+    entry.shownSince = _frame;
+    entry.shownLeast = scale;
+    entry.shownMost = scale;
+  }
+  entry.shownLeast = std::min(entry.shownLeast, scale);
+  entry.shownMost = std::max(entry.shownMost, scale);
   entry.lastShownFrame = _frame;
   if (rasterScale > UsualRasterScale(entry)) entry.lastEnlargedFrame = _frame;
 }
@@ -307,13 +353,19 @@ bool TextureCache::HasTexture(const ArtworkPtr& art) const {
   return entry.scale > 0 || (entry.job && entry.job->IsDone());
 }
 
-TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
+TextureCache::Entry& TextureCache::EntryOf(const ArtworkPtr& art) {
   const auto [item, isNew] = _entries.try_emplace(art);
   Entry& entry = item->second;
   if (isNew) {
     entry.isScalable = art->IsScalable();
     entry.usualScale = art->UsualScale();
+    entry.shownSince = _frame;
   }
+  return entry;
+}
+
+TextureCache::Entry& TextureCache::Order(const ArtworkPtr& art, float scale, bool isUrgent) {
+  Entry& entry = EntryOf(art);
   Order(art, entry, scale, isUrgent);
   return entry;
 }
@@ -333,10 +385,11 @@ void TextureCache::Order(const ArtworkPtr& art, Entry& entry, float scale, bool 
   }
 }
 
-void TextureCache::SetJob(Entry& entry, std::shared_ptr<RasterJob> job) {
+void TextureCache::SetJob(Entry& entry, std::shared_ptr<RasterJob> job, bool isSmaller) {
   if (!entry.job) ++_jobs;
   entry.job = std::move(job);
   entry.own = {};
+  entry.isSmaller = isSmaller;
 }
 
 void TextureCache::ShrinkToAhead(Entry& entry) {
@@ -364,6 +417,8 @@ void TextureCache::ShrinkToAhead(Entry& entry) {
   }
   entry.levels -= dropped;
   entry.scale = scale;
+  // Shown again, it is rasterised for the scale that it shows at, as at first.
+  entry.isSmaller = false;
 }
 
 bool TextureCache::IsEnlargedNoLonger(const Entry& entry) const {
@@ -373,6 +428,22 @@ bool TextureCache::IsEnlargedNoLonger(const Entry& entry) const {
   const float texels = largest.uv.width * largest.texels.x * largest.uv.height * largest.texels.y;
   return entry.scale > UsualRasterScale(entry) * kToleratedEnlargement && texels >= kLeastTexelsTakenBack &&
          _frame - entry.lastEnlargedFrame > _keptFrames;
+}
+
+float TextureCache::SmallerScale(const Entry& entry) const {
+  if (!entry.isScalable || entry.job || entry.mipmaps.empty() || entry.wasSmaller ||
+      entry.shownMost > entry.shownLeast * kSteadyScales) {
+    return 0;
+  }
+  const float usual = UsualRasterScale(entry);
+  const float wanted = entry.shownMost * kSmallerRoom;
+  // Against the mipmap that it is drawn from, as `Get` chooses it.
+  const float level =
+      std::clamp(std::floor(std::log2(entry.scale / entry.shownMost)), 0.0f, entry.levels - 1.0f);
+  const float drawnFrom = entry.scale / std::exp2(level);
+  if (wanted * kLeastShrink > std::min(drawnFrom, usual) || wanted < usual * kLeastSmallerShare) return 0;
+  const float steps = std::floor(std::log2(usual / wanted) * kStepsPerOctave);
+  return usual / std::exp2(steps / kStepsPerOctave);
 }
 
 float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -8,8 +9,9 @@
 #include "engine/render/atlas.h"
 #include "engine/render/raster_workers.h"
 
-/// The textures of the artworks in use. An artwork is rasterised at the screen's scale, and again, larger and
-/// in the background, when it is shown enlarged. Scales are screen pixels to an art pixel.
+/// The textures of the artworks in use. An artwork is rasterised at the screen's scale, and again, in the
+/// background, larger when it is shown enlarged and smaller when it shows steadily smaller. Scales are screen
+/// pixels to an art pixel.
 class TextureCache {
  public:
   /// How long `Get` waits for a texture that is being rasterised.
@@ -86,6 +88,14 @@ class TextureCache {
     /// The artwork's, which never change.
     bool isScalable = true;
     float usualScale = 1;
+    /// The smallest and largest scales that it has shown at since `shownSince`, in every frame since.
+    float shownLeast = 0;
+    float shownMost = 0;
+    long shownSince = 0;
+    /// Its raster, or the one being made, was made smaller than usual for the scale that it shows at.
+    bool isSmaller = false;
+    /// It has shown larger than such a raster since: it keeps its usual one.
+    bool wasSmaller = false;
   };
   /// A mipmap to be made before a frame shows it.
   struct MipmapAhead {
@@ -99,11 +109,13 @@ class TextureCache {
     Entry* entry;
   };
 
+  /// Made, with what the artwork tells, if it is new.
+  Entry& EntryOf(const ArtworkPtr& art);
   Entry& Order(const ArtworkPtr& art, float scale, bool isUrgent);
   void Order(const ArtworkPtr& art, Entry& entry, float scale, bool isUrgent);
   float AheadScale(const Entry& entry) const { return kAheadScale * _screenScale * entry.usualScale; }
   float UsualRasterScale(const Entry& entry) const { return _screenScale * entry.usualScale; }
-  void SetJob(Entry& entry, std::shared_ptr<RasterJob> job);
+  void SetJob(Entry& entry, std::shared_ptr<RasterJob> job, bool isSmaller = false);
   float RasterScaleFor(const Artwork& art, float scale) const;
   /// Empties into the others, one after another, at most so many of the pages that textures have mostly left.
   void CloseSparsePages(int most);
@@ -112,6 +124,9 @@ class TextureCache {
   /// Whether it holds a raster made for showing it enlarged, though it has shown only at its usual size or
   /// smaller for the frames that a texture is kept.
   bool IsEnlargedNoLonger(const Entry& entry) const;
+  /// The scale of a smaller raster for what has shown steadily smaller than the mipmap that it is drawn
+  /// from; 0 if it keeps its own.
+  float SmallerScale(const Entry& entry) const;
   /// Puts on their pages the mipmaps halved after the frame before was drawn.
   void AddHalved();
   /// Makes the mipmaps that it lacks, up to so many.
@@ -144,6 +159,8 @@ class TextureCache {
   std::vector<Entry*> _shrinking;
   /// Those that have shown at their usual size for a while, to go back to their usual raster.
   std::vector<std::pair<const ArtworkPtr*, Entry*>> _returning;
+  /// Those that have shown steadily smaller than their raster, with the scale of their new one.
+  std::vector<std::tuple<const ArtworkPtr*, Entry*, float>> _madeSmaller;
   float _screenScale = 0;
   long _frame = 0;
   int _waits = 0;

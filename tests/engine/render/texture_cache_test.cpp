@@ -170,6 +170,61 @@ TEST_F(Textures, ArtThatIsUsuallyShrunkGetsASmallRasterUntilItIsShownLarge) {
   EXPECT_EQ(art->rasters, 2);
 }
 
+TEST_F(Textures, WhatShowsSteadilySmallerIsRasterisedForItsScaleUntilItShowsLarger) {
+  // Widths in texels; the usual raster is 200 texels square.
+  const auto show = [&](float scale) {
+    const Atlas::Region& shown = ShowInNewFrame(art, scale);
+    return shown.uv.width * shown.texels.x;
+  };
+  const float usual = show(1);
+  // A wobble about 0.7 of its usual size, for a while, drawn from the usual raster: then from one made for
+  // what it shows at, with a little room, on a step of an eighth of an octave (2^-3/8 of 200 is 154.2).
+  int frames = 0;
+  float smaller = usual;
+  for (; smaller == usual && frames < 10 * kKeptFrames; ++frames) smaller = show(frames % 2 ? 0.7f : 0.69f);
+  EXPECT_GE(frames, kKeptFrames);
+  EXPECT_LE(frames, 2 * kKeptFrames + 1);
+  EXPECT_EQ(art->rasters, 2);
+  EXPECT_NEAR(smaller, 154, 1);
+  for (int frame = 0; frame < 3 * kKeptFrames; ++frame) EXPECT_FLOAT_EQ(show(0.7f), smaller);
+  EXPECT_EQ(art->rasters, 2);
+  // Shown larger, it has its usual raster again, and keeps it.
+  EXPECT_FLOAT_EQ(show(0.8f), usual);
+  for (int frame = 0; frame < 9 * kKeptFrames; ++frame) EXPECT_FLOAT_EQ(show(0.7f), usual);
+  EXPECT_EQ(art->rasters, 3);
+}
+
+TEST_F(Textures, WhatAZoomMakesSmallerIsRasterisedForItsScaleOnlyOnceTheZoomStops) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  float scale = 0.9f;
+  for (int frame = 0; frame < 6 * kKeptFrames; ++frame, scale *= 0.98f) {
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, scale).uv.width, scale > 0.5f ? usual : usual / 2);
+  }
+  EXPECT_EQ(art->rasters, 1);
+  for (int frame = 0; frame < 3 * kKeptFrames; ++frame) ShowInNewFrame(art, 0.7f);
+  EXPECT_EQ(art->rasters, 2);
+}
+
+TEST_F(Textures, WhatShowsAtAboutAMipmapsScaleIsDrawnFromThatMipmap) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  for (int frame = 0; frame < 9 * kKeptFrames; ++frame)
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.45f).uv.width, usual / 2);
+  EXPECT_EQ(art->rasters, 1);
+}
+
+TEST_F(Textures, WhatShowsSmallerOnlyForAWhileKeepsItsRaster) {
+  const float usual = ShowInNewFrame(art, 1).uv.width;
+  // Shown smaller in all but one frame of every few, then not at all for two frames, and smaller again for
+  // fewer frames than a texture is kept.
+  for (int frame = 0; frame < 12 * kKeptFrames; ++frame) {
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, frame % (kKeptFrames - 1) ? 0.7f : 1).uv.width, usual);
+  }
+  for (int frame = 0; frame < 2; ++frame) cache.BeginFrame(1);
+  for (int frame = 0; frame < kKeptFrames - 1; ++frame)
+    EXPECT_FLOAT_EQ(ShowInNewFrame(art, 0.7f).uv.width, usual);
+  EXPECT_EQ(art->rasters, 1);
+}
+
 TEST_F(Textures, WhatHasNotShownForAWhileGoesBackToTheSizeMadeAhead) {
   // As a window's frame: what shows is asked for first, what may show later after drawing.
   const auto showAndKeepAhead = [&](std::optional<float> shownAt) {
