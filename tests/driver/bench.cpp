@@ -72,6 +72,18 @@ void BenchBusyScene() {
 
 /// What drawing frames as a window draws them took.
 struct Drawing {
+  explicit Drawing(bool isPaced) : isPaced(isPaced) {}
+
+  /// At a window's pace, each step begins a step's time after the one before, and the processors rest
+  /// between them: what the frame reads may have left their caches by then.
+  void Pace() {
+    if (!isPaced) return;
+    const auto now = std::chrono::steady_clock::now();
+    next = std::max(now, next + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(Time::kStep)));
+    std::this_thread::sleep_until(next);
+  }
+
   void Draw() {
     const double cpuBefore = CpuMilliseconds();
     const double threadBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
@@ -89,6 +101,8 @@ struct Drawing {
   }
   double Frames() const { return static_cast<double>(milliseconds.size()); }
 
+  bool isPaced;
+  std::chrono::steady_clock::time_point next;
   std::vector<double> milliseconds;
   double cpu = 0;     ///< Of all threads.
   double thread = 0;  ///< Of the drawing thread alone.
@@ -101,7 +115,7 @@ struct Drawing {
 
 /// Every frame is drawn as a window draws it, so that the textures are rasterised ahead as there: first for
 /// some seconds with the level left alone, then while the scripted child plays it.
-void BenchLevel(LEVEL_TYPE level) {
+void BenchLevel(LEVEL_TYPE level, bool isPaced) {
   constexpr float kAloneSeconds = 5;
   std::vector<double> steps;
   Child child;
@@ -114,32 +128,34 @@ void BenchLevel(LEVEL_TYPE level) {
   const double loading =
       std::reduce(steps.begin(), steps.end()) + Milliseconds([] { Offscreen::DrawAsWindow(); });
 
-  Drawing alone;
+  Drawing alone(isPaced);
   child.step = [&] {
+    alone.Pace();
     StepOrFail();
     alone.Draw();
   };
   child.WaitSeconds(kAloneSeconds);
 
   steps.clear();
-  Drawing played;
+  Drawing played(isPaced);
   child.step = [&] {
+    played.Pace();
     steps.push_back(Milliseconds(StepOrFail));
     played.Draw();
   };
   FinishLevel(child);
   const auto& draws = played.milliseconds;
   fmt::print(
-      "{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
+      "{}{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
       "draw_cpu_ms={:.1f} draw_thread_ms={:.2f} pixels={:.0f} vertices={:.0f} frames={} skipped_frames={} "
       "alone_draw_cpu_ms={:.1f} alone_draw_thread_ms={:.2f} alone_pixels={:.0f} "
       "alone_skipped_frames={} draw_calls={} held_frames={} load_ms={:.0f} rss_mib={}\n",
-      NameOf(level), Mean(steps), Percentile(steps, 99), Mean(draws), Percentile(draws, 99),
-      Percentile(draws, 100), played.cpu / played.Frames(), played.thread / played.Frames(),
-      played.pixels / played.Frames(), played.vertices / played.Frames(), draws.size(), played.skippedFrames,
-      alone.cpu / alone.Frames(), alone.thread / alone.Frames(), alone.pixels / alone.Frames(),
-      alone.skippedFrames, std::max(played.drawCalls, alone.drawCalls), played.heldFrames + alone.heldFrames,
-      loading, PeakMebibytes());
+      NameOf(level), isPaced ? " paced" : "", Mean(steps), Percentile(steps, 99), Mean(draws),
+      Percentile(draws, 99), Percentile(draws, 100), played.cpu / played.Frames(),
+      played.thread / played.Frames(), played.pixels / played.Frames(), played.vertices / played.Frames(),
+      draws.size(), played.skippedFrames, alone.cpu / alone.Frames(), alone.thread / alone.Frames(),
+      alone.pixels / alone.Frames(), alone.skippedFrames, std::max(played.drawCalls, alone.drawCalls),
+      played.heldFrames + alone.heldFrames, loading, PeakMebibytes());
 }
 
 /// When this process started, to the hundredth of a second that the kernel tells.
@@ -220,6 +236,7 @@ bool Bench(const std::vector<LEVEL_TYPE>& levels, const RunOptions& options) {
   const auto launch = ProcessStart();
   bool allWell = InOwnProcess(options, [launch] { BenchStartUp(launch); }) &&
                  InOwnProcess(options, BenchReference) && InOwnProcess(options, BenchBusyScene);
-  for (const LEVEL_TYPE level : levels) allWell &= InOwnProcess(options, [level] { BenchLevel(level); });
+  for (const LEVEL_TYPE level : levels)
+    allWell &= InOwnProcess(options, [&] { BenchLevel(level, options.paced); });
   return allWell;
 }

@@ -59,6 +59,9 @@ int main(int argc, char** argv) try {
   auto* bench = commands.add_subcommand("bench", "Measure levels");
   for (auto* command : {play, monkey, bench})
     command->add_option("LEVEL", names, "Names, or all")->required();
+  bench->add_flag(
+      "--paced", options.paced,
+      "Draw each level's frames 60 a second, as a window shows them, rather than one after another");
   float monkeySeconds = 60;
   monkey->add_option("--seconds", monkeySeconds, "Game seconds of mashing");
   auto* trip = commands.add_subcommand("trip", "Play from the start through the whole shopping list");

@@ -23,6 +23,9 @@ struct RunOptions {
   std::filesystem::path config;
   /// Whether every frame is drawn as a window draws it, and some of them also whole, to compare.
   bool bothWays = false;
+  /// Whether the bench draws a level's frames at the pace at which a window shows them, waiting between them
+  /// as a window waits for the next step.
+  bool paced = false;
 };
 
 /// Starts a fresh world. From then on `StepOrFail` throws the first error that gets logged.
