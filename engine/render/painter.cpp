@@ -361,46 +361,34 @@ std::uint8_t Painter::KindOf(const Component& component) {
   return kind;
 }
 
-void Painter::Survey() {
-  _cameras.clear();
-  _visible.clear();
+void Painter::Map() {
+  _map.clear();
   _holds.clear();
   _below.clear();
-  _sheets.clear();
-  _views.clear();
-  // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over. The
-  // top of the scene is no page, and its own masks and clips hold nothing.
+  // The top of the scene is no page, and its own masks and clips hold nothing.
   const auto visit = [this](const Node& node) {
     const bool isTop = _below.empty();
-    const Below above = isTop ? Below{-1, false, Node::kDefaultLayer} : _below.back();
+    const Below above = isTop ? Below{-1, false, Node::kDefaultLayer, -1} : _below.back();
     const std::string_view layer = node.OwnLayer().empty() ? above.layer : node.OwnLayer();
+    Below below{above.holds, false, layer, -1};
     if (above.holdsPages) {
-      if (!node.IsActive()) return false;
-      _views.push_back(node.Id());
+      below.page = static_cast<int>(_map.size());
+      _map.emplace_back(Page{&node, 0});
     }
     const SpriteMask* mask = nullptr;
     const RectClip* clip = nullptr;
-    bool holdsPages = false;
     for (const auto& component : node.Components()) {
       const std::uint8_t kind = KindOf(*component);
       if (kind & kRenderer) {
-        const auto* renderer = static_cast<const Renderer*>(component.get());
-        if (const Sprite* sample = renderer->sampleSprite(); sample && *sample)
-          _sheets.push_back(sample->Home());
-        if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
-        if (const float depth = renderer->depth(); !std::isnan(depth))
-          _visible.push_back({depth, renderer, above.holds, layer});
+        _map.emplace_back(Drawable{static_cast<const Renderer*>(component.get()), above.holds, layer});
       } else if (kind & kCamera) {
-        const auto* camera = static_cast<const Camera*>(component.get());
-        if (!camera->IsActiveAndEnabled()) continue;
-        _cameras.push_back(camera);
-        _views.push_back(camera->Id());
+        _map.emplace_back(static_cast<const Camera*>(component.get()));
       }
       if ((kind & kMask) && !mask) mask = static_cast<const SpriteMask*>(component.get());
       if ((kind & kClip) && !clip) clip = static_cast<const RectClip*>(component.get());
-      holdsPages = holdsPages || (kind & kPages);
+      below.holdsPages = below.holdsPages || (kind & kPages);
     }
-    Below below{above.holds, holdsPages && !isTop, layer};
+    below.holdsPages = below.holdsPages && !isTop;
     if ((mask || clip) && !isTop) {
       _holds.push_back({&node, mask, clip, above.holds});
       below.holds = static_cast<int>(_holds.size()) - 1;
@@ -408,7 +396,42 @@ void Painter::Survey() {
     _below.push_back(below);
     return true;
   };
-  World::Root().ForEachNodeWhere(visit, [this](const Node&) { _below.pop_back(); });
+  const auto leave = [this](const Node&) {
+    if (const int page = _below.back().page; page >= 0) std::get<Page>(_map[page]).end = _map.size();
+    _below.pop_back();
+  };
+  World::Root().ForEachNodeWhere(visit, leave);
+  _mapped = Node::ShapeChanges();
+}
+
+void Painter::Survey() {
+  _cameras.clear();
+  _visible.clear();
+  _sheets.clear();
+  _views.clear();
+  // The scene's nodes and components, most of which draw nothing, are walked again only once its shape has
+  // changed: a frame reads only its renderers and cameras.
+  if (_mapped != Node::ShapeChanges()) Map();
+  // Nothing hidden shows or films, so a hidden page that gets its textures when it shows is passed over.
+  for (std::size_t at = 0; at < _map.size(); ++at) {
+    if (const auto* page = std::get_if<Page>(&_map[at])) {
+      if (!page->node->IsActive()) {
+        at = page->end - 1;
+        continue;
+      }
+      _views.push_back(page->node->Id());
+    } else if (const auto* drawable = std::get_if<Drawable>(&_map[at])) {
+      const Renderer& renderer = *drawable->renderer;
+      if (const Sprite* sample = renderer.sampleSprite(); sample && *sample)
+        _sheets.push_back(sample->Home());
+      if (!renderer.IsActiveAndEnabled() || renderer.color.a <= 0) continue;
+      if (const float depth = renderer.depth(); !std::isnan(depth))
+        _visible.push_back({depth, &renderer, drawable->holds, drawable->layer});
+    } else if (const Camera* camera = std::get<const Camera*>(_map[at]); camera->IsActiveAndEnabled()) {
+      _cameras.push_back(camera);
+      _views.push_back(camera->Id());
+    }
+  }
   std::ranges::stable_sort(_cameras, {}, &Camera::depth);
   std::ranges::stable_sort(_visible, std::greater(), &Visible::depth);
   std::erase(_sheets, nullptr);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -85,14 +86,29 @@ class Painter {
     /// The nearest node above it that holds one, or below 0.
     int above;
   };
-  /// Of a node that the survey has gone below: the nearest node that holds a mask or a clip, itself or
-  /// above it, and whether its children are pages that arrive whole.
+  /// Of a node that the map of the scene has gone below: the nearest node that holds a mask or a clip,
+  /// itself or above it, and whether its children are pages that arrive whole.
   struct Below {
     int holds;
     bool holdsPages;
     /// Its render layer, which its children take where they name none.
     std::string_view layer;
+    /// Where it is a page, its place in the map; else below 0.
+    int page;
   };
+  /// What the survey looks at in the scene, in the order of the tree, found where the scene's shape last
+  /// changed: a page, which hides all that the map holds after it up to `end` while it is hidden, a renderer,
+  /// and a camera.
+  struct Page {
+    const Node* node;
+    std::size_t end;
+  };
+  struct Drawable {
+    const Renderer* renderer;
+    int holds;
+    std::string_view layer;
+  };
+  using Found = std::variant<Page, Drawable, const Camera*>;
   /// What the painter looks for in a component, as bits: a class's bases never change, so each class is
   /// told apart once.
   enum Kind : std::uint8_t { kRenderer = 1, kCamera = 2, kMask = 4, kClip = 8, kPages = 16 };
@@ -112,6 +128,8 @@ class Painter {
   };
 
   void Survey();
+  /// Finds the pages, renderers and cameras of the scene, and the nodes that hold masks and clips.
+  void Map();
   std::uint8_t KindOf(const Component& component);
   static std::size_t SlotOf(const std::type_info* type, std::size_t slots);
   static constexpr std::size_t kFirstKinds = 32;
@@ -182,6 +200,9 @@ class Painter {
   std::vector<Visible> _visible;
   std::vector<Hold> _holds;
   std::vector<Below> _below;
+  std::vector<Found> _map;
+  /// The scene's shape changes when the map was made.
+  std::optional<std::uint64_t> _mapped;
   /// The kind of each class met, by its type: a table as large as a power of two, looked up from a slot that
   /// the type's address gives, and on along the table to the first empty slot, so that finding a class takes
   /// neither a division nor a list's node. At most half full.

@@ -122,6 +122,7 @@ void Lifecycle::Free(Object& object) {
     const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
     const auto freed = std::move(*place);
     siblings.erase(place);
+    Node::NoteShapeChanged();
   } else {
     static_cast<Node&>(object).Detach();
   }

@@ -46,13 +46,20 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
   Lifecycle::RefreshActivity(*this);
 }
 
+void Node::SetLayer(std::string layer) {
+  _layer = std::move(layer);
+  NoteShapeChanged();
+}
+
 Node& Node::Adopt(std::unique_ptr<Node> child) {
+  NoteShapeChanged();
   child->_parent = this;
   child->InvalidatePose();
   return *_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
+  NoteShapeChanged();
   auto& siblings = std::exchange(_parent, nullptr)->_children;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   auto self = std::move(*place);
@@ -163,6 +170,7 @@ void Node::InvalidatePose() {
 }
 
 Component& Node::Hold(std::unique_ptr<Component> component) {
+  NoteShapeChanged();
   component->_node = this;
   return *_components.emplace_back(std::move(component));
 }

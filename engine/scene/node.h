@@ -82,7 +82,11 @@ class Node final : public Object {
   std::string_view Layer() const;
   /// The node's own render layer; empty where it takes its parent's.
   std::string_view OwnLayer() const { return _layer; }
-  void SetLayer(std::string layer) { _layer = std::move(layer); }
+  void SetLayer(std::string layer);
+
+  /// Counts the changes to the shape of every tree: a node or a component added or taken away, or a layer
+  /// named. What is found by walking a tree holds until it changes.
+  static std::uint64_t ShapeChanges() { return shapeChanges; }
 
   Vec3 LocalPosition() const { return _position; }
   float LocalAngle() const { return _angle; }
@@ -211,6 +215,10 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Component> component);
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
+  static void NoteShapeChanged() { ++shapeChanges; }
+
+  /// Only the main thread changes a tree.
+  static inline std::uint64_t shapeChanges = 0;
 
   std::string _name;
   std::string _layer;

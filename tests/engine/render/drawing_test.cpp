@@ -285,6 +285,29 @@ TEST_F(Drawing, ACameraShowsTheLayerThatANodeNamesOrTakesFromAbove) {
   ExpectPicture({{{-1, 0.5f}, kRed}, {{1, 0.5f}, kBlack}, {{1, -0.5f}, kBlue}, {{-1, -0.5f}, kBlack}});
 }
 
+TEST_F(Drawing, WhatIsAddedTakenAwayOrPutOnAnotherLayerShowsFromTheNextFrame) {
+  const auto left = Spawn("{at: [-1, 0]}");
+  const auto right = Spawn(R"({at: [1, 0], Sprite: {sprite: square, size: 0.4, color: "#ff0000"}})");
+  ExpectPicture({{{-1, 0}, kBlack}, {{1, 0}, kRed}, {{0, 0.5f}, kBlack}});
+
+  Spawn(R"({at: [0, 0.5], Sprite: {sprite: square, size: 0.4, color: "#00ff00"}})");
+  const auto added = left->AddComponent<SpriteRenderer>();
+  added->sprite = Sprite::Load("square");
+  added->SetSize({0.4f, 0.4f});
+  added->color = Color::Hex(0x0000ff);
+  ExpectPicture({{{-1, 0}, kBlue}, {{1, 0}, kRed}, {{0, 0.5f}, kGreen}});
+
+  right->SetLayer("Elsewhere");
+  ExpectPicture({{{-1, 0}, kBlue}, {{1, 0}, kBlack}});
+  right->SetLayer("");
+  ExpectPicture({{{1, 0}, kRed}});
+
+  added->RemoveFromNode();
+  right->Destroy();
+  StepFrames();
+  ExpectPicture({{{-1, 0}, kBlack}, {{1, 0}, kBlack}, {{0, 0.5f}, kGreen}});
+}
+
 TEST_F(Drawing, ARopeBendsThroughItsPoints) {
   const auto rope = Spawn(R"(
     Line: {width: 0.1, color: "#00ff00"}
