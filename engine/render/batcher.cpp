@@ -23,9 +23,6 @@ namespace {
 /// What moves on top is drawn alone over the picture of what lies under it where it reaches over more than so
 /// many times what moves beneath it: confetti and balloons over a level whose things stir here and there.
 constexpr long kTopOverBeneath = 2;
-/// The quick calls at the back of a frame are sent apart where their pixels that what follows reaches over
-/// come to this share of the screen or more.
-constexpr float kQuickBackShare = 0.25f;
 
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
@@ -1092,9 +1089,8 @@ void Batcher::JoinRedrawn(std::size_t first) {
   std::ranges::move(batches, std::back_inserter(_batches));
 }
 
-int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown, int cut) {
-  const int end = last < 0 ? Calls() : last;
-  const auto calls = std::span(_batches).subspan(first, end - first);
+int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown) {
+  const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
   if (calls.empty() || boxes.empty()) return 0;
   glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
   _indices.clear();
@@ -1113,25 +1109,12 @@ int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isU
   if (isUpsideDown) TurnOver(true);
   glEnable(GL_SCISSOR_TEST);
   int drawCalls = 0;
-  const auto drawPart = [&](std::span<const Batch> part) {
-    for (const PixelBox& box : boxes) {
-      for (const Batch& batch : part) {
-        if (!Reaches(batch, box)) continue;
-        Submit(batch, box);
-        ++drawCalls;
-      }
+  for (const PixelBox& box : boxes) {
+    for (const Batch& batch : calls) {
+      if (!Reaches(batch, box)) continue;
+      Submit(batch, box);
+      ++drawCalls;
     }
-  };
-  // Each part over all the boxes: they do not overlap and lie on the rasteriser's tiles, so that every tile
-  // holds the same commands on either side of the cut as when the frame is drawn whole. The first part is
-  // finished before the second is sent: sent on while it is drawn, the second would take a scene of the
-  // rasteriser's own, whose memory it keeps from then on.
-  if (cut > first && cut < end) {
-    drawPart(calls.first(cut - first));
-    glFinish();
-    drawPart(calls.subspan(cut - first));
-  } else {
-    drawPart(calls);
   }
   glDisable(GL_SCISSOR_TEST);
   if (isUpsideDown) TurnOver(false);
@@ -1159,48 +1142,6 @@ float Batcher::MovingShare(int last, const PixelBox& screen) const {
     }
   }
   return static_cast<float>(std::ranges::count(reached, true)) / static_cast<float>(reached.size());
-}
-
-int Batcher::QuickBack(int first, const PixelBox& screen) {
-  int cut = first;
-  while (cut < Calls() && IsQuick(_batches[cut])) ++cut;
-  if (cut == first || cut == Calls()) return -1;
-  constexpr int kTile = 64;
-  const int columns = (screen.right - screen.left + kTile - 1) / kTile;
-  const int rows = (screen.top - screen.bottom + kTile - 1) / kTile;
-  if (columns <= 0 || rows <= 0) return -1;
-  const auto eachTile = [&](const PixelBox& bounds, const auto& visit) {
-    const PixelBox box = bounds.Intersection(screen);
-    if (box.IsEmpty()) return;
-    for (int row = (box.bottom - screen.bottom) / kTile; row <= (box.top - 1 - screen.bottom) / kTile;
-         ++row) {
-      for (int column = (box.left - screen.left) / kTile; column <= (box.right - 1 - screen.left) / kTile;
-           ++column) {
-        visit(static_cast<std::size_t>(row) * columns + column,
-              PixelBox{screen.left + column * kTile, screen.bottom + row * kTile,
-                       screen.left + (column + 1) * kTile, screen.bottom + (row + 1) * kTile});
-      }
-    }
-  };
-  _reachedOver.assign(static_cast<std::size_t>(columns) * rows, false);
-  for (const Batch& batch : std::span(_batches).subspan(cut)) {
-    for (const Piece& piece : std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount))
-      eachTile(piece.bounds.Intersection(batch.scissor),
-               [&](std::size_t tile, const PixelBox&) { _reachedOver[tile] = true; });
-  }
-  // The pixels of the quick pictures, layer upon layer, that the general way would draw. Not the cameras'
-  // fills: a fill alone under a room drawn the general way is not worth a second pass.
-  long spared = 0;
-  for (const Batch& batch : std::span(_batches).subspan(first, cut - first)) {
-    if (batch.camera < 0) continue;
-    for (const Piece& piece : std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount)) {
-      const PixelBox bounds = piece.bounds.Intersection(batch.scissor);
-      eachTile(bounds, [&](std::size_t tile, const PixelBox& pixels) {
-        if (_reachedOver[tile]) spared += bounds.Intersection(pixels).Area();
-      });
-    }
-  }
-  return static_cast<float>(spared) >= kQuickBackShare * static_cast<float>(screen.Area()) ? cut : -1;
 }
 
 int Batcher::CallsOver(std::span<const PixelBox> boxes, int first, int last) const {
@@ -1257,7 +1198,7 @@ int Batcher::PiecesOf(int calls) const {
   return calls < std::ssize(_batches) ? _batches[calls].firstPiece : static_cast<int>(_pieces.size());
 }
 
-std::vector<Piece> Batcher::Pieces(int apart, int cut) const {
+std::vector<Piece> Batcher::Pieces(int apart) const {
   std::vector<Piece> pieces = _pieces;
   for (std::size_t index = 0; index < _batches.size(); ++index) {
     const Batch& batch = _batches[index];
@@ -1265,7 +1206,7 @@ std::vector<Piece> Batcher::Pieces(int apart, int cut) const {
     const auto last = first + batch.pieceCount;
     Look call;
     for (auto piece = first; piece != last; ++piece) call.Add(piece->look).Add(piece->bounds);
-    call.Add(std::cmp_less(index, apart)).Add(std::cmp_less(index, cut));
+    call.Add(std::cmp_less(index, apart));
     for (auto piece = first; piece != last; ++piece)
       piece->look = Look().Add(piece->look).Add(call.Hash()).Hash();
   }

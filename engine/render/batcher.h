@@ -78,8 +78,7 @@ class Batcher {
   /// What the frame draws, back to front. A piece looks as all of its draw call does: a software rasteriser
   /// chooses how it draws a call by all that is in it, so that a piece may come out otherwise beside others.
   /// The pieces of the first `apart` calls, drawn into a picture of their own, look otherwise.
-  /// The pieces before the call `cut` (see `QuickBack`) look otherwise again.
-  std::vector<Piece> Pieces(int apart = 0, int cut = -1) const;
+  std::vector<Piece> Pieces(int apart = 0) const;
   /// Of the pieces, those of the first so many calls.
   int PiecesOf(int calls) const;
   int Calls() const { return static_cast<int>(_batches.size()); }
@@ -93,19 +92,9 @@ class Batcher {
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
-  /// Where the frame drawn from the call `first` on is sent to the rasteriser in two parts, or below 0: the
-  /// call after the quick ones at its back, where that pays. A software rasteriser takes its quicker way for
-  /// upright rectangles through a tile only where every command that the tile holds may take it, and one
-  /// turned or filtered picture sends the whole tile the general way, the quick layers beneath it too. Sent
-  /// apart, the quick calls at the back take the quicker way in every tile, and only what lies over them goes
-  /// the general way. That costs the rasteriser's threads a second pass over the tiles of the second part, so
-  /// the cut is made only where the quick calls before it lie under what follows over much of the screen.
-  int QuickBack(int first, const PixelBox& screen);
   /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
-  /// upside down, and sends the calls before `cut` to the rasteriser before the others; returns the number
-  /// of draw calls.
-  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false,
-           int cut = -1);
+  /// upside down; returns the number of draw calls.
+  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
   /// The share of the screen's tiles that the calls before `last` that move reach into: what they draw
   /// changes there, in this frame or in one of the next few.
   float MovingShare(int last, const PixelBox& screen) const;
@@ -153,10 +142,6 @@ class Batcher {
   /// quad, and only pictures sampled the nearest way. Filtered pictures and effects never take it, and come
   /// out the same sent either way, for a third fewer vertices to shade.
   static bool IsIndexed(const Batch& batch) { return !batch.isNearest; }
-  /// Whether the call may take the software rasteriser's quicker way for upright rectangles.
-  static bool IsQuick(const Batch& batch) {
-    return batch.isNearest && batch.isRectangles && !batch.hasEffects;
-  }
 
   /// The vertices of a piece.
   struct Span {
@@ -213,9 +198,6 @@ class Batcher {
     std::vector<Batch> batches;
   };
   Joining _joining;
-  /// The tiles of the screen that the calls after the quick ones at the back reach into, kept from frame to
-  /// frame.
-  std::vector<bool> _reachedOver;
   /// The places of the frame's textures, which nothing else takes until the next frame.
   std::vector<std::shared_ptr<const void>> _leases;
   int _cameras = 0;

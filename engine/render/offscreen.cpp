@@ -26,7 +26,7 @@ class Easel {
     glFinish();
     return {frame.drawCalls,        frame.drawCallsUnder, painter.TextureWaits() - waited,
             painter.TextureCount(), frame.pixels,         painter.Programs(),
-            frame.vertices,         frame.isCut};
+            frame.vertices};
   }
 
   void Idle() { _live.GiveBackFreedHeap(); }

@@ -26,8 +26,6 @@ struct Frame {
   int programs = 0;
   /// Sent to the rasteriser.
   long vertices = 0;
-  /// Sent in two parts, the quick calls at the back first.
-  bool isCut = false;
 };
 /// Draws one frame as a window does, frame after frame: with textures rasterised ahead in the background and
 /// an enlarged sprite blurred until its better texture is done. Returns once the picture is finished.

@@ -186,19 +186,14 @@ Painter::Frame Painter::Paint(bool whole) {
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   ChooseStillUnder();
   _apart = _stillUnder;
-  _cut = _batcher.QuickBack(_apart, screen);
-  std::vector<Piece> pieces = _batcher.Pieces(_apart, _cut);
+  std::vector<Piece> pieces = _batcher.Pieces(_apart);
   Frame frame{.drawCalls = PaintUnder(pieces, isNew || whole)};
   frame.drawCallsUnder = frame.drawCalls;
-  if (_apart != _stillUnder) {
-    _cut = _batcher.QuickBack(_apart, screen);
-    pieces = _batcher.Pieces(_apart, _cut);
-  }
-  frame.isCut = _cut >= 0;
+  if (_apart != _stillUnder) pieces = _batcher.Pieces(_apart);
   _changed = WithFewerCalls(
       _batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()), _apart, -1);
   if (_apart > 0) CopyUnder(*_under, _changed);
-  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown(), _cut);
+  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   // What the frames to come will want is made while the rasteriser draws this one.
   _textures.AfterDraw();
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
@@ -304,7 +299,7 @@ void Painter::PaintAgainWhole() {
   }
   Prepare(_check);
   if (_apart > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
-  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown(), _cut);
+  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown());
 }
 
 void Painter::Show() const {

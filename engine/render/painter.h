@@ -34,8 +34,6 @@ class Painter {
     long pixels = 0;
     /// Sent to the rasteriser.
     long vertices = 0;
-    /// Sent in two parts, the quick calls at the back first.
-    bool isCut = false;
   };
 
   explicit Painter(Mode mode);
@@ -182,8 +180,6 @@ class Painter {
   int _stillUnder = 0;
   /// Of those, the calls drawn apart in this frame: none where all of the picture under changes.
   int _apart = 0;
-  /// Where the frame is sent in two parts (`Batcher::QuickBack`), or below 0.
-  int _cut = -1;
   /// Since the picture under was last drawn into, while it is kept for the next time something moves.
   int _framesUnderUnused = 0;
   std::vector<int> _stillUnderBefore;

@@ -92,7 +92,6 @@ struct Drawing {
       drawCalls = std::max(drawCalls, frame.drawCalls);
       heldFrames += frame.textureWaits > 0 ? 1 : 0;
       skippedFrames += frame.pixels == 0 ? 1 : 0;
-      cutFrames += frame.isCut && frame.pixels > 0 ? 1 : 0;
       pixels += static_cast<double>(frame.pixels);
       vertices += static_cast<double>(frame.vertices);
     }));
@@ -112,7 +111,6 @@ struct Drawing {
   int drawCalls = 0;
   int heldFrames = 0;
   int skippedFrames = 0;
-  int cutFrames = 0;
 };
 
 /// Every frame is drawn as a window draws it, so that the textures are rasterised ahead as there: first for
@@ -151,14 +149,13 @@ void BenchLevel(LEVEL_TYPE level, bool isPaced) {
       "{}{} step_ms={:.3f} step_p99_ms={:.3f} draw_ms={:.1f} draw_p99_ms={:.1f} draw_max_ms={:.1f} "
       "draw_cpu_ms={:.1f} draw_thread_ms={:.2f} pixels={:.0f} vertices={:.0f} frames={} skipped_frames={} "
       "alone_draw_cpu_ms={:.1f} alone_draw_thread_ms={:.2f} alone_pixels={:.0f} "
-      "alone_skipped_frames={} cut_frames={} draw_calls={} held_frames={} load_ms={:.0f} rss_mib={}\n",
+      "alone_skipped_frames={} draw_calls={} held_frames={} load_ms={:.0f} rss_mib={}\n",
       NameOf(level), isPaced ? " paced" : "", Mean(steps), Percentile(steps, 99), Mean(draws),
       Percentile(draws, 99), Percentile(draws, 100), played.cpu / played.Frames(),
       played.thread / played.Frames(), played.pixels / played.Frames(), played.vertices / played.Frames(),
       draws.size(), played.skippedFrames, alone.cpu / alone.Frames(), alone.thread / alone.Frames(),
-      alone.pixels / alone.Frames(), alone.skippedFrames, played.cutFrames + alone.cutFrames,
-      std::max(played.drawCalls, alone.drawCalls), played.heldFrames + alone.heldFrames, loading,
-      PeakMebibytes());
+      alone.pixels / alone.Frames(), alone.skippedFrames, std::max(played.drawCalls, alone.drawCalls),
+      played.heldFrames + alone.heldFrames, loading, PeakMebibytes());
 }
 
 /// When this process started, to the hundredth of a second that the kernel tells.

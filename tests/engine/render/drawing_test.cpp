@@ -710,45 +710,6 @@ TEST_F(KeptPicture, AWhitePictureInOneColourIsThatColourWhereverABoxCutsIt) {
   EXPECT_EQ(middle(), (Pixel{0xc6, 0xeb, 0xfb, 255}));
 }
 
-// The quick pictures at the back of a frame are sent to the rasteriser before the rest where much of what
-// follows lies over them, so that their tiles take its quicker way whatever lies over them. The kept picture
-// stays the frame drawn whole as the cut comes and goes, and what goes over to the other side of it is drawn
-// again, though it has not changed.
-TEST_F(KeptPicture, TheQuickPicturesAtTheBackAreSentApartWhereMuchLiesOverThem) {
-  std::minstd_rand random(11);
-  Bitmap noise{400, 200, std::vector<Pixel>(400 * 200)};
-  for (Pixel& pixel : noise.pixels) {
-    const auto value = random();
-    pixel = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24 | 0x80)};
-  }
-  // One texel to a pixel, at rest on whole pixels, under a turned picture.
-  Spawn("{at: [0, 0, 1], Sprite: {sprite: square}}")->GetComponent<SpriteRenderer>()->sprite =
-      Sprite::FromPixels(noise, 100);
-  const auto over = Spawn("{at: [0.13, 0.07], Sprite: {sprite: disc, size: 0.2, color: [1, 1, 1, 0.7]}}");
-  over->SetAngle(20);
-  Settle();
-  const long screen = static_cast<long>(Screen::Width()) * Screen::Height();
-  struct Step {
-    std::string_view what;
-    float size;
-    bool isCut;
-    bool isWhole;
-  };
-  for (const auto& [what, size, isCut, isWhole] :
-       {Step{"small", 0.2f, false, false}, Step{"large: the cut comes", 2.0f, true, true},
-        Step{"large still", 2.1f, true, false}, Step{"small: the cut goes", 0.2f, false, true},
-        Step{"small still", 0.3f, false, false}}) {
-    over->SetLocalScale({size / 0.2f, size / 0.2f});
-    StepFrames();
-    const Offscreen::Frame frame = ExpectWholePicture(what);
-    EXPECT_EQ(frame.isCut, isCut) << what;
-    EXPECT_EQ(frame.pixels == screen, isWhole) << what << ": " << frame.pixels << " pixels drawn";
-    // Nothing moves in frame after frame, so that nothing is drawn apart under it.
-    Settle();
-  }
-}
-
 // A filtered picture comes out the same wherever a changed box cuts it, and whether what shares its draw call
 // is upright or turned: enlarged, about as large as its texels and made smaller, opaque and blended.
 TEST_F(KeptPicture, APictureIsTheSameWhereverABoxCutsItAndWhateverSharesItsCall) {
