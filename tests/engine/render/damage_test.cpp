@@ -184,6 +184,14 @@ TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
   EXPECT_EQ(damage.Update(recoloured, kScreen, false), std::vector{Tile(0, 0)});
 }
 
+/// Pieces before and now, and the boxes that must be drawn again, by what they are.
+struct CoverCase {
+  std::string what;
+  std::vector<Piece> before;
+  std::vector<Piece> now;
+  std::vector<PixelBox> drawn;
+};
+
 // A piece that an unblended one after it covers wholly changes no pixel, however it changes beneath.
 TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
   constexpr PixelBox kCover{100, 100, 400, 400};
@@ -191,13 +199,7 @@ TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
   const Piece cover{.look = 2, .bounds = {99, 99, 401, 401}, .covers = kCover};
   const Piece moved{.look = 4, .bounds = {200, 200, 230, 230}};
   const Piece beneath{.look = 3, .bounds = {150, 150, 180, 180}};
-  struct Case {
-    std::string what;
-    std::vector<Piece> before;
-    std::vector<Piece> now;
-    std::vector<PixelBox> drawn;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CoverCase> cases{
       {"a move beneath", {back, beneath, cover}, {back, moved, cover}, {}},
       {"a piece that comes beneath", {back, cover}, {back, moved, cover}, {}},
       {"among others alike", {back, beneath, back, cover, back}, {back, moved, back, cover, back}, {}},
@@ -240,13 +242,7 @@ TEST(Damage, WhatChangesBehindStillPiecesThatCoverPartOfItIsDrawnOnlyWhereItShow
   const Piece toy{.look = 5, .bounds = {150, 300, 260, 420}};
   const Piece toyOn{.look = 5, .bounds = {1050, 300, 1160, 420}};
   const Piece leftMoved{.look = 6, .bounds = left.bounds, .covers = left.covers};
-  struct Case {
-    std::string what;
-    std::vector<Piece> before;
-    std::vector<Piece> now;
-    std::vector<PixelBox> drawn;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CoverCase> cases{
       {"behind one column", {wall, left}, {ran, left}, {{128, 0, 1280, 720}}},
       {"behind two", {wall, left, right}, {ran, left, right}, {{128, 0, 1152, 720}}},
       {"with a toy that goes behind one",
