@@ -32,12 +32,19 @@
 #
 # CONFIG names a file of settings for the service layer (`mall --config`), as a parent who sets a server gives
 # it; without it the game has the shipped settings, which ask no server.
+#
+# SETTINGS names a file of the game's own settings (the settings.yaml of its data folder) that every game of the
+# run starts from, as a child's who has played before: the toy shelves, for one, stand still with a hint until
+# the first listed toy is in the trolley, and run from the trolley's arrival on once that hint is done
+# (`{ints: {tutorialKey_ToysShelves_Play: 1}, floats: {}, strings: {}}`). Without it every game starts from none.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/packages.sh"
 install_missing xvfb xdotool x11-apps x11-utils imagemagick
 mall=$(readlink -f "$1")
 config_options=()
 [[ -z ${CONFIG:-} ]] || config_options=(--config "$(readlink -f "$CONFIG")")
+settings=
+[[ -z ${SETTINGS:-} ]] || settings=$(readlink -f "$SETTINGS")
 builds=("$mall")
 for build in ${BUILDS:-}; do builds+=("$(readlink -f "$build")"); done
 seconds=${2:-20}
@@ -216,6 +223,10 @@ start_game() {
   local size=$1 quiet=${2:-} start
   scale=$((${size%x*} / 1280))
   start_display "$size"
+  if [[ -n $settings ]]; then
+    mkdir -p data
+    cp "$settings" data/settings.yaml
+  fi
   start=${EPOCHREALTIME//[.,]/}
   # The mix goes to a sink that takes it as speakers do, and plays it nowhere: the display has none.
   SDL_AUDIODRIVER=dummy "$mall" --size "$size" --data-dir data "${config_options[@]}" >game.log 2>&1 &

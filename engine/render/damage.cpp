@@ -20,10 +20,26 @@ constexpr int kGapTiles = 1;
 /// of their count a round.
 constexpr std::ptrdiff_t kMostRuns = 96;
 
+/// Adds to `out` what of `box` lies outside `cover`: up to four boxes, below, above, left and right of it.
+void AddOutside(const PixelBox& box, const PixelBox& cover, std::vector<PixelBox>& out) {
+  const PixelBox inside = box.Intersection(cover);
+  if (inside.IsEmpty()) {
+    out.push_back(box);
+    return;
+  }
+  for (const PixelBox& part : {PixelBox{box.left, box.bottom, box.right, inside.bottom},
+                               PixelBox{box.left, inside.top, box.right, box.top},
+                               PixelBox{box.left, inside.bottom, inside.left, inside.top},
+                               PixelBox{inside.right, inside.bottom, box.right, inside.top}}) {
+    if (!part.IsEmpty()) out.push_back(part);
+  }
+}
+
 /// Of the two lists, pieces that are alike in look and order in both are left alone; the others are returned.
-/// A pixel that none of those covers is drawn by the same pieces, in the same order, in both. Nor is a piece
-/// returned that lies wholly within what a piece alike in both, after it in both, covers: the pixels there
-/// are that piece's and those of the pieces after it, whatever changed beneath.
+/// A pixel that none of those covers is drawn by the same pieces, in the same order, in both. Nor is what of
+/// a piece lies within what a piece alike in both, after it in both, covers: the pixels there are that
+/// piece's and those of the pieces after it, whatever changed beneath. A shelf that runs behind still columns
+/// changes none of the tiles wholly behind them.
 std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const Piece> now) {
   const auto same = [](const Piece& a, const Piece& b) { return a.look == b.look && a.bounds == b.bounds; };
   std::size_t head = 0;
@@ -45,11 +61,18 @@ std::vector<PixelBox> Differing(std::span<const Piece> before, std::span<const P
     if (!piece.covers.IsEmpty()) covers.push_back({kAfterAll, piece.covers});
   }
   std::vector<PixelBox> changed;
+  std::vector<PixelBox> shown;
+  std::vector<PixelBox> uncovered;
   const auto differs = [&](const Piece& piece, std::size_t alikeBefore) {
-    const bool isHidden = std::ranges::any_of(covers, [&](const Cover& cover) {
-      return cover.alikeBefore >= alikeBefore && cover.pixels.Intersection(piece.bounds) == piece.bounds;
-    });
-    if (!isHidden) changed.push_back(piece.bounds);
+    shown.assign(1, piece.bounds);
+    for (const Cover& cover : covers) {
+      if (cover.alikeBefore < alikeBefore || !cover.pixels.Overlaps(piece.bounds)) continue;
+      uncovered.clear();
+      for (const PixelBox& box : shown) AddOutside(box, cover.pixels, uncovered);
+      shown.swap(uncovered);
+      if (shown.empty()) return;
+    }
+    changed.insert(changed.end(), shown.begin(), shown.end());
   };
   before = before.subspan(head, before.size() - head - tail);
   now = now.subspan(head, now.size() - head - tail);

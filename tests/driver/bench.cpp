@@ -114,7 +114,8 @@ struct Drawing {
 };
 
 /// Every frame is drawn as a window draws it, so that the textures are rasterised ahead as there: first for
-/// some seconds with the level left alone, then while the scripted child plays it.
+/// some seconds with the level left alone, as a child who has played it before finds it, then while the
+/// scripted child plays it.
 void BenchLevel(LEVEL_TYPE level, bool isPaced) {
   constexpr float kAloneSeconds = 5;
   std::vector<double> steps;
@@ -124,7 +125,9 @@ void BenchLevel(LEVEL_TYPE level, bool isPaced) {
   Offscreen::DrawAsWindow();
 
   steps.clear();
-  EnterLevel(child, ScriptedChild::For(level));
+  const ScriptedChild::Script& script = ScriptedChild::For(level);
+  if (script.learnt) script.learnt();
+  EnterLevel(child, script);
   const double loading =
       std::reduce(steps.begin(), steps.end()) + Milliseconds([] { Offscreen::DrawAsWindow(); });
 

@@ -21,6 +21,10 @@ class ScriptedChild {
     LEVEL_TYPE from = LEVEL_TYPE::Menu;
     /// Sets up what the level expects from earlier ones, before each such entry.
     void (*prepare)() = nullptr;
+    /// What a child who has played the level before has learnt, where that changes how the level goes on
+    /// left alone: the bench sets it up before it enters the level, so that the seconds left alone are those
+    /// that a window shows after play. `play` and `monkey` play the level as a child new to it.
+    void (*learnt)() = nullptr;
     /// Whether the level has had its result, asked as it is being left. Without it, a department must have
     /// recorded a purchase.
     bool (*succeeded)() = nullptr;

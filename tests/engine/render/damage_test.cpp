@@ -184,6 +184,14 @@ TEST(Damage, ANewPictureIsDrawnWholeAndAFrameAlikeNotAtAll) {
   EXPECT_EQ(damage.Update(recoloured, kScreen, false), std::vector{Tile(0, 0)});
 }
 
+/// Pieces before and now, and the boxes that must be drawn again, by what they are.
+struct CoverCase {
+  std::string what;
+  std::vector<Piece> before;
+  std::vector<Piece> now;
+  std::vector<PixelBox> drawn;
+};
+
 // A piece that an unblended one after it covers wholly changes no pixel, however it changes beneath.
 TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
   constexpr PixelBox kCover{100, 100, 400, 400};
@@ -191,20 +199,14 @@ TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
   const Piece cover{.look = 2, .bounds = {99, 99, 401, 401}, .covers = kCover};
   const Piece moved{.look = 4, .bounds = {200, 200, 230, 230}};
   const Piece beneath{.look = 3, .bounds = {150, 150, 180, 180}};
-  struct Case {
-    std::string what;
-    std::vector<Piece> before;
-    std::vector<Piece> now;
-    std::vector<PixelBox> drawn;
-  };
-  const std::vector<Case> cases{
+  const std::vector<CoverCase> cases{
       {"a move beneath", {back, beneath, cover}, {back, moved, cover}, {}},
       {"a piece that comes beneath", {back, cover}, {back, moved, cover}, {}},
       {"among others alike", {back, beneath, back, cover, back}, {back, moved, back, cover, back}, {}},
-      {"a move out from beneath",
+      {"a move out from beneath, drawn only where it is out",
        {back, beneath, cover},
        {back, {.look = 4, .bounds = {380, 200, 420, 230}}, cover},
-       {Tile(5, 3), Tile(6, 3)}},
+       {Tile(6, 3)}},
       {"a move over it", {back, cover, beneath}, {back, cover, moved}, {Tile(2, 2), Tile(3, 3)}},
       {"the cover itself moves",
        {back, beneath, cover},
@@ -227,6 +229,38 @@ TEST(Damage, WhatChangesWhollyUnderAPieceThatCoversItIsNotDrawn) {
       EXPECT_TRUE(std::ranges::any_of(boxes, [&](const PixelBox& b) { return b.Intersection(box) == box; }))
           << what;
     }
+  }
+}
+
+// A wall that runs behind two still columns in front of it, as a shelf does: the tiles wholly behind either
+// column keep their pixels, those that a column only cuts are drawn again.
+TEST(Damage, WhatChangesBehindStillPiecesThatCoverPartOfItIsDrawnOnlyWhereItShows) {
+  const Piece wall{.look = 1, .bounds = kScreen, .covers = kScreen};
+  const Piece ran{.look = 2, .bounds = kScreen, .covers = kScreen};
+  const Piece left{.look = 3, .bounds = {-1, -1, 181, 721}, .covers = {0, 0, 180, 720}};
+  const Piece right{.look = 4, .bounds = {1099, -1, 1281, 721}, .covers = {1100, 0, 1280, 720}};
+  const Piece toy{.look = 5, .bounds = {150, 300, 260, 420}};
+  const Piece toyOn{.look = 5, .bounds = {1050, 300, 1160, 420}};
+  const Piece leftMoved{.look = 6, .bounds = left.bounds, .covers = left.covers};
+  const std::vector<CoverCase> cases{
+      {"behind one column", {wall, left}, {ran, left}, {{128, 0, 1280, 720}}},
+      {"behind two", {wall, left, right}, {ran, left, right}, {{128, 0, 1152, 720}}},
+      {"with a toy that goes behind one",
+       {wall, toy, left, right},
+       {ran, toyOn, left, right},
+       {{128, 0, 1152, 720}}},
+      {"behind a column that changes too", {wall, left, right}, {ran, leftMoved, right}, {{0, 0, 1152, 720}}},
+      {"with a toy that comes in front of a column",
+       {wall, left, right},
+       {ran, left, right, toyOn},
+       {{128, 0, 1152, 720}, {1152, 256, 1216, 448}}},
+  };
+  for (const auto& [what, before, now, drawn] : cases) {
+    Damage damage;
+    damage.Update(before, kScreen, true);
+    const std::vector<PixelBox> boxes = damage.Update(now, kScreen, false);
+    ExpectSoundBoxes(boxes, drawn, what);
+    EXPECT_EQ(Area(boxes), Area(drawn)) << what;
   }
 }
 

@@ -1017,6 +1017,28 @@ TEST_F(KeptPicture, WhatMovesWhollyBeneathAnOpaquePictureDrawsNothing) {
   EXPECT_GT(move(0.06f, "out from beneath"), 0) << "a move out from beneath shows";
 }
 
+// A wall that runs behind two still opaque columns at the screen's edges, as a shop's shelf does: the tiles
+// wholly behind a column keep their pixels, and the frame is still the one drawn whole.
+TEST_F(KeptPicture, WhatRunsBehindStillOpaqueColumnsIsDrawnOnlyBetweenThem) {
+  Spawn(R"(
+    children:
+      left: {at: [-1.6, 0, -1], scale: [0.3637, 1], Sprite: {sprite: swatches#halves, size: 2.2}}
+      right: {at: [1.6, 0, -1], scale: [0.3637, 1], Sprite: {sprite: swatches#halves, size: 2.2}})");
+  const auto wall = Spawn("{at: [0, 0, 1], Sprite: {sprite: swatches#halves, size: 4}}");
+  Settle();
+  // The first step draws the columns again: the wall leaves the call of their texture that it was in at rest.
+  long most = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    wall->SetX(wall->Position().x + 0.023f);
+    StepFrames();
+    const long drawn = ExpectWholePicture("the wall runs").pixels;
+    if (frame > 0) most = std::max(most, drawn);
+  }
+  // Of the seven columns of tiles, the first lies wholly behind the left column and the last two behind the
+  // right one.
+  EXPECT_EQ(most, (5 * 64 - 64) * 200);
+}
+
 /// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled: what the heap
 /// and its own mappings hold, the rasteriser's textures among them, however the allocator reuses what is
 /// freed.

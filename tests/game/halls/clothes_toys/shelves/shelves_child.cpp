@@ -1,3 +1,4 @@
+#include "game/framework/hints/settings.h"
 #include "game/halls/clothes_toys/shelves/shelves.h"
 #include "tests/driver/scripted_child.h"
 
@@ -10,6 +11,10 @@ void PickAToy(Child& child) {
   }
 }
 
-const ScriptedChild kShelves({.level = LEVEL_TYPE::Toys_Shelves, .move = PickAToy});
+// Once the hint is done, the shelf runs past the trolley from its arrival on, whether a toy is touched or
+// not.
+void KnowTheShelf() { TutorialFinger_Settings::SetSettingsComplete("ToysShelves_Play", true); }
+
+const ScriptedChild kShelves({.level = LEVEL_TYPE::Toys_Shelves, .move = PickAToy, .learnt = KnowTheShelf});
 
 }  // namespace
