@@ -32,6 +32,12 @@ class Artwork {
   /// The sheet that it is part of, if any.
   virtual const Sheet* Home() const { return nullptr; }
   virtual Raster Rasterise(float texelsPerPixel) const = 0;
+  /// Whether `RasteriseRows` paints a band of rows alone, rather than the whole raster to copy them from.
+  virtual bool PaintsInBands() const { return false; }
+  /// The `count` rows from the `first` of what `Rasterise` gives, in a raster of their own whose frame
+  /// repeats their edges, for a raster that is never to be held whole. Painted alone, a texel may be rounded
+  /// otherwise than in the whole, by 2 in 255 at the most.
+  virtual Raster RasteriseRows(float texelsPerPixel, int first, int count) const;
 
   /// Where its ink lies, measured on a small raster of its area the first time that it is asked, and again
   /// after it was let go.

@@ -165,6 +165,10 @@ int Atlas::Own::Height() const { return _page ? _page->height : 0; }
 
 unsigned Atlas::Own::Texture() const { return _page ? _page->texture.Name() : 0; }
 
+void Atlas::Own::Write(int top, int rows, const std::uint32_t* framedTexels) const {
+  _page->texture.Write(0, top, _page->width, rows, framedTexels);
+}
+
 bool Atlas::IsOwn(int framedWidth, int framedHeight) {
   return framedWidth > kMaxPackedSide || framedHeight > kMaxPackedSide;
 }
@@ -180,14 +184,25 @@ Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink, Own own) {
   const int height = raster.FramedHeight();
   const auto shelf = ShelfFor(width, height, true, std::move(own));
   const int left = shelf->Take(width);
+  shelf->page->texture.Write(left, shelf->top, width, height, raster.FramedTexels());
+  return Placed(shelf, left, width, height, ink);
+}
 
+Atlas::Region Atlas::Add(Own own, const InkCells& ink) {
+  const int width = own.Width();
+  const int height = own.Height();
+  const auto shelf = ShelfFor(width, height, true, std::move(own));
+  return Placed(shelf, shelf->Take(width), width, height, ink);
+}
+
+Atlas::Region Atlas::Placed(const std::shared_ptr<Shelf>& shelf, int left, int width, int height,
+                            const InkCells& ink) {
   const Page& page = *shelf->page;
-  page.texture.Write(left, shelf->top, width, height, raster.FramedTexels());
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
   return {page.texture.Name(),
-          {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, raster.Width() * u,
-           raster.Height() * v},
+          {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, (width - 2 * Raster::kFrame) * u,
+           (height - 2 * Raster::kFrame) * v},
           {static_cast<float>(page.width), static_cast<float>(page.height)},
           ++lastSerial,
           std::make_shared<Place>(shelf, left, width, height),

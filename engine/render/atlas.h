@@ -40,6 +40,8 @@ class Atlas {
     int Width() const;
     int Height() const;
     unsigned Texture() const;
+    /// Writes so many of the raster's framed rows, across its whole width, from the `top` one.
+    void Write(int top, int rows, const std::uint32_t* framedTexels) const;
 
    private:
     friend class Atlas;
@@ -54,6 +56,8 @@ class Atlas {
   /// region is left on it, else on a new page. A raster that has a texture to itself goes on `own` where that
   /// is its size, else on a new one.
   Region Add(const Raster& raster, const InkCells& ink = {}, Own own = {});
+  /// Takes the raster that has been written into `own`, every framed row of it.
+  Region Add(Own own, const InkCells& ink);
   /// Keeps the shared page that holds the region for as long as what this returns lives, even once no region
   /// is left on it, so that rasters added meanwhile may take it rather than a new page.
   std::shared_ptr<const void> HoldPage(const Region& region) const;
@@ -78,6 +82,8 @@ class Atlas {
   struct Place;
   struct Column;
 
+  static Region Placed(const std::shared_ptr<Shelf>& shelf, int left, int width, int height,
+                       const InkCells& ink);
   /// None if that needs a new page and `mayOpenPage` is false.
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
 

@@ -24,18 +24,25 @@ Split SplitSide(int texels) {
 
 }  // namespace
 
-InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raster.Height()) {
-  if (_width <= 0 || _height <= 0) return;
+InkCells::InkCells(const Raster& raster) {
+  Measure measure(raster.Width(), raster.Height());
+  for (int y = 0; y < raster.Height(); ++y) measure.AddRow(y, raster.Row(y));
+  *this = measure.Measured();
+}
+
+InkCells::Measure::Measure(int width, int height)
+    : _width(width),
+      _height(height),
+      _texelRows(static_cast<std::size_t>(std::max(height, 0))),
+      // Found nowhere yet: the least as far as can be, the most as near.
+      _reach{{kFar, kFar, kFar, kFar}, {-kFar, -kFar, -kFar, -kFar}} {}
+
+void InkCells::Measure::AddRow(int y, const std::uint32_t* row) {
+  if (_width <= 0) return;
   const auto [columns, cellWidth] = SplitSide(_width);
-  const auto [rows, cellHeight] = SplitSide(_height);
-  // A linearly filtered sample at a point of texel x reads texels x - 1 to x + 1 at most (texel -1 and texel
-  // `width` are the frame, which repeats the edge): so a cell takes in the ink of one texel beyond it on
-  // every side.
-  std::vector<Bits> texelRows(_height);
   // A sample at a point reads the texels whose middles lie within a texel of it: texel x, from x to x + 1,
   // is read from x - 0.5 to x + 1.5. Beyond the edge, the frame repeats the edge's texels once more.
-  Extents reach{{kFar, kFar, kFar, kFar}, {-kFar, -kFar, -kFar, -kFar}};
-  const auto addInk = [&](int x, int y) {
+  const auto addInk = [&](int x) {
     const float low[2] = {static_cast<float>(x == 0 ? -1 : x) - 0.5f,
                           static_cast<float>(y == 0 ? -1 : y) - 0.5f};
     const float high[2] = {static_cast<float>(x == _width - 1 ? _width : x) + 1.5f,
@@ -43,43 +50,52 @@ InkCells::InkCells(const Raster& raster) : _width(raster.Width()), _height(raste
     const std::array<float, 4> least{low[0], low[1], low[0] + low[1], low[0] - high[1]};
     const std::array<float, 4> most{high[0], high[1], high[0] + high[1], high[0] - low[1]};
     for (std::size_t i = 0; i < least.size(); ++i) {
-      reach.least[i] = std::min(reach.least[i], least[i]);
-      reach.most[i] = std::max(reach.most[i], most[i]);
+      _reach.least[i] = std::min(_reach.least[i], least[i]);
+      _reach.most[i] = std::max(_reach.most[i], most[i]);
     }
   };
-  for (int y = 0; y < _height; ++y) {
-    const std::uint32_t* row = raster.Row(y);
-    const auto isInk = [](std::uint32_t texel) { return texel != 0; };
-    if (const auto* first = std::find_if(row, row + _width, isInk); first != row + _width) {
-      const auto last =
-          std::find_if(std::make_reverse_iterator(row + _width), std::make_reverse_iterator(first), isInk);
-      // The first and last texels of a row bound its x, and so its x + y and x - y.
-      addInk(static_cast<int>(first - row), y);
-      addInk(static_cast<int>(last.base() - 1 - row), y);
-    }
-    Bits bits = 0;
-    for (int column = 0; column < columns; ++column) {
-      const int from = std::max(column * cellWidth - 1, 0);
-      const int to = std::min((column + 1) * cellWidth + 1, _width);
-      // The whole texel, not only its alpha: premultiplied, nothing else can show, but a texel that is not
-      // all 0 would add to what lies under it.
-      if (std::any_of(row + from, row + to, [](std::uint32_t texel) { return texel != 0; }))
-        bits |= Bits{1} << column;
-    }
-    texelRows[y] = bits;
+  const auto isInk = [](std::uint32_t texel) { return texel != 0; };
+  if (const auto* first = std::find_if(row, row + _width, isInk); first != row + _width) {
+    const auto last =
+        std::find_if(std::make_reverse_iterator(row + _width), std::make_reverse_iterator(first), isInk);
+    // The first and last texels of a row bound its x, and so its x + y and x - y.
+    addInk(static_cast<int>(first - row));
+    addInk(static_cast<int>(last.base() - 1 - row));
   }
+  // A linearly filtered sample at a point of texel x reads texels x - 1 to x + 1 at most (texel -1 and texel
+  // `width` are the frame, which repeats the edge): so a cell takes in the ink of one texel beyond it on
+  // every side.
+  Bits bits = 0;
+  for (int column = 0; column < columns; ++column) {
+    const int from = std::max(column * cellWidth - 1, 0);
+    const int to = std::min((column + 1) * cellWidth + 1, _width);
+    // The whole texel, not only its alpha: premultiplied, nothing else can show, but a texel that is not
+    // all 0 would add to what lies under it.
+    if (std::any_of(row + from, row + to, isInk)) bits |= Bits{1} << column;
+  }
+  _texelRows[y] = bits;
+}
+
+InkCells InkCells::Measure::Measured() const {
+  InkCells ink;
+  ink._width = _width;
+  ink._height = _height;
+  if (_width <= 0 || _height <= 0) return ink;
+  const auto [columns, cellWidth] = SplitSide(_width);
+  const auto [rows, cellHeight] = SplitSide(_height);
   for (int cellRow = 0; cellRow < rows; ++cellRow) {
     const int from = std::max(cellRow * cellHeight - 1, 0);
     const int to = std::min((cellRow + 1) * cellHeight + 1, _height);
     Bits bits = 0;
-    for (int y = from; y < to; ++y) bits |= texelRows[y];
-    _rowsOfInk[cellRow] = bits;
+    for (int y = from; y < to; ++y) bits |= _texelRows[y];
+    ink._rowsOfInk[cellRow] = bits;
   }
-  if (reach.least[0] <= reach.most[0]) _reach = reach;
-  _columns = columns;
-  _rows = rows;
-  _cellWidth = cellWidth;
-  _cellHeight = cellHeight;
+  if (_reach.least[0] <= _reach.most[0]) ink._reach = _reach;
+  ink._columns = columns;
+  ink._rows = rows;
+  ink._cellWidth = cellWidth;
+  ink._cellHeight = cellHeight;
+  return ink;
 }
 
 InkCells::Bits InkCells::ColumnsOf(const Cells& cells) {

@@ -52,6 +52,22 @@ class InkCells {
     std::array<float, 4> most{kFar, kFar, kFar, kFar};
   };
   const Extents& Reach() const { return _reach; }
+  /// What the rows of a raster tell, taken a row at a time in any order: for a raster that is made a band of
+  /// rows at a time and never held whole. Every row is to be added before `Measured`.
+  class Measure {
+   public:
+    Measure(int width, int height);
+    void AddRow(int y, const std::uint32_t* row);
+    InkCells Measured() const;
+
+   private:
+    int _width;
+    int _height;
+    /// For each row, the columns of cells that its ink reaches.
+    std::vector<Bits> _texelRows;
+    Extents _reach;
+  };
+
   /// Rectangles around all the cells of `cells` that may hold ink, each shrunk to the ink within it, and
   /// apart from one another by a row or a column of clear cells, so that no two touch: the rectangle is cut
   /// along such a row or column, and each side again, until none is left. None where no cell holds ink.

@@ -35,16 +35,24 @@ Raster::Raster(int width, int height)
 int Raster::SideFor(float length) { return TexelsFor(length); }
 
 Raster Raster::Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint) {
-  Raster raster(TexelsFor(area.width * scale), TexelsFor(area.height * scale));
+  return PaintRows(area, scale, 0, TexelsFor(area.height * scale), paint);
+}
+
+Raster Raster::PaintRows(const Rect& area, float scale, int first, int count,
+                         const std::function<void(cairo_t*)>& paint) {
+  const int width = TexelsFor(area.width * scale);
+  const int height = TexelsFor(area.height * scale);
+  Raster raster(width, count);
   {
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.Row(0)),
-                                            CAIRO_FORMAT_ARGB32, raster._width, raster._height,
+                                            CAIRO_FORMAT_ARGB32, width, count,
                                             raster.FramedWidth() * sizeof(std::uint32_t)),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
-    cairo_scale(cairo.get(), raster._width / double{area.width}, raster._height / double{area.height});
+    if (first > 0) cairo_translate(cairo.get(), 0, -first);
+    cairo_scale(cairo.get(), width / double{area.width}, height / double{area.height});
     cairo_translate(cairo.get(), -area.x, -area.y);
     paint(cairo.get());
   }

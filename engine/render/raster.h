@@ -22,6 +22,11 @@ class Raster {
   static int SideFor(float length);
   /// Has cairo paint `area` (y down) at about `scale` texels to its unit.
   static Raster Paint(const Rect& area, float scale, const std::function<void(cairo_t*)>& paint);
+  /// Has cairo paint `count` rows of what `Paint` gives, from the `first`, alone: a raster of those rows,
+  /// whose frame repeats their edges. Cairo rounds some texels otherwise than for the whole, by 2 in 255 at
+  /// the most.
+  static Raster PaintRows(const Rect& area, float scale, int first, int count,
+                          const std::function<void(cairo_t*)>& paint);
 
   int Width() const { return _width; }
   int Height() const { return _height; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <stop_token>
 #include <thread>
 
@@ -88,6 +89,35 @@ Early& TheEarly() {
 
 }  // namespace
 
+struct RasterJob::Bands {
+  Bands(ArtworkPtr art, float scale, int rowsPerBand, int mostHeld)
+      : width(Raster::SideFor(art->Area().width * scale)),
+        height(Raster::SideFor(art->Area().height * scale)),
+        rowsPerBand(std::max(rowsPerBand, 1)),
+        mostHeld(std::max(mostHeld, 1)),
+        art(std::move(art)),
+        ink(width, height) {}
+
+  const int width;
+  const int height;
+  const int rowsPerBand;
+  const std::size_t mostHeld;
+  mutable std::mutex mutex;
+  mutable std::condition_variable ended;
+  /// Let go of once the last band is painted, as a whole job lets go of it.
+  ArtworkPtr art;
+  std::deque<Band> painted;
+  /// The first row of the next band.
+  int next = 0;
+  bool isPainting = false;
+  bool isDone = false;
+  std::exception_ptr error;
+  /// Only the thread that paints touches these.
+  bool isOpaque = true;
+  bool isWhite = true;
+  InkCells::Measure ink;
+};
+
 RasterJob::RasterJob(ArtworkPtr art, float scale)
     : _scale(scale),
       // The job lets go of the artwork before its result is told, so that a cache that sees the result also
@@ -97,19 +127,104 @@ RasterJob::RasterJob(ArtworkPtr art, float scale)
         return Rasterise(*held, scale);
       }) {}
 
+RasterJob::RasterJob(ArtworkPtr art, float scale, int rowsPerBand, int mostHeld)
+    : _scale(scale),
+      _task([] { return Result{Raster(0, 0)}; }),
+      _bands(std::make_unique<Bands>(std::move(art), scale, rowsPerBand, mostHeld)) {}
+
+RasterJob::~RasterJob() = default;
+
 void RasterJob::Run() {
-  if (!_begun.test_and_set()) _task();
+  if (_bands) {
+    RunBands();
+  } else if (!_begun.test_and_set()) {
+    _task();
+  }
+}
+
+void RasterJob::RunBands() {
+  Bands& bands = *_bands;
+  std::unique_lock lock(bands.mutex);
+  // The band being painted counts as held.
+  while (!bands.isPainting && !bands.isDone && bands.painted.size() < bands.mostHeld) {
+    bands.isPainting = true;
+    const int first = bands.next;
+    const int count = std::min(bands.rowsPerBand, bands.height - first);
+    lock.unlock();
+    std::optional<Band> band;
+    std::exception_ptr error;
+    try {
+      Raster rows = bands.art->RasteriseRows(_scale, first, count);
+      if (rows.Width() != bands.width || rows.Height() != count)
+        throw std::logic_error("a band of another size");
+      for (int y = 0; y < count; ++y) {
+        const std::uint32_t* row = rows.Row(y);
+        bands.isOpaque = bands.isOpaque && std::all_of(row, row + bands.width, [](std::uint32_t texel) {
+                           return texel >> 24 == 0xff;
+                         });
+        bands.isWhite =
+            bands.isWhite && bands.isOpaque &&
+            std::all_of(row, row + bands.width, [](std::uint32_t texel) { return texel == 0xffffffff; });
+        bands.ink.AddRow(first + y, row);
+      }
+      band = Band{first, std::move(rows)};
+    } catch (...) {
+      error = std::current_exception();
+    }
+    const bool isLast = error || first + count == bands.height;
+    if (isLast) bands.art.reset();
+    lock.lock();
+    bands.isPainting = false;
+    bands.next = first + count;
+    if (band) bands.painted.push_back(std::move(*band));
+    if (isLast) {
+      bands.error = error;
+      bands.isDone = true;
+      bands.ended.notify_all();
+    }
+  }
 }
 
 bool RasterJob::IsDone() const { return WaitFor(std::chrono::microseconds(0)); }
 
 bool RasterJob::WaitFor(std::chrono::microseconds most) const {
+  if (_bands) {
+    std::unique_lock lock(_bands->mutex);
+    return _bands->ended.wait_for(lock, most, [&] { return _bands->isDone; });
+  }
   return _result.wait_for(most) == std::future_status::ready;
 }
 
 RasterJob::Result RasterJob::Take() {
+  if (_bands) throw std::logic_error("a raster painted in bands is taken a band at a time");
   Run();
   return _result.get();
+}
+
+int RasterJob::Width() const { return _bands ? _bands->width : 0; }
+
+int RasterJob::Height() const { return _bands ? _bands->height : 0; }
+
+std::optional<RasterJob::Band> RasterJob::TakeBand() {
+  const std::scoped_lock lock(_bands->mutex);
+  if (_bands->painted.empty()) return std::nullopt;
+  Band band = std::move(_bands->painted.front());
+  _bands->painted.pop_front();
+  return band;
+}
+
+bool RasterJob::WantsRun() const {
+  const std::scoped_lock lock(_bands->mutex);
+  return !_bands->isPainting && !_bands->isDone && _bands->painted.size() < _bands->mostHeld;
+}
+
+RasterJob::Result RasterJob::TakeBandsResult() {
+  const std::scoped_lock lock(_bands->mutex);
+  if (!_bands->isDone) throw std::logic_error("a raster taken before its last band is painted");
+  if (_bands->error) std::rethrow_exception(_bands->error);
+  const bool isOpaque = _bands->isOpaque;
+  return {Raster(0, 0), isOpaque, isOpaque && _bands->isWhite,
+          isOpaque ? InkCells() : _bands->ink.Measured()};
 }
 
 RasterWorkers::RasterWorkers() : Workers(WorkerCount(), [](RasterJob& job) { job.Run(); }) {}

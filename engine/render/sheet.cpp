@@ -45,10 +45,16 @@ class Drawing : public Artwork {
   const Sheet* Home() const override { return &_sheet; }
 
   Raster Rasterise(float texelsPerPixel) const override {
+    return RasteriseRows(texelsPerPixel, 0, Raster::SideFor(Area().height * texelsPerPixel));
+  }
+
+  bool PaintsInBands() const override { return true; }
+
+  Raster RasteriseRows(float texelsPerPixel, int first, int count) const override {
     const Rect area = FlipY(Area());
     std::ostringstream viewBox;
     viewBox << area.x << ' ' << area.y << ' ' << area.width << ' ' << area.height;
-    return Raster::Paint(area, texelsPerPixel, [&](cairo_t* cairo) {
+    return Raster::PaintRows(area, texelsPerPixel, first, count, [&](cairo_t* cairo) {
       const RsvgRectangle viewport{0, 0, area.width, area.height};
       cairo_translate(cairo, area.x, area.y);
       g_autoptr(GError) error = nullptr;

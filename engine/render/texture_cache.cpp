@@ -23,6 +23,13 @@ constexpr float kMipmapLevelsAhead = 0.25f;
 /// a millisecond or so in the frame that takes its raster in, and would only be held beside the one that it
 /// replaces for longer.
 constexpr int kLeastTexelsOfOwnMadeAhead = 1 << 20;
+/// A raster that replaces one shown and has a texture of its own made ahead is painted in bands of about so
+/// many texels, each written into its texture as a frame begins or once it is drawn, and given back; so many
+/// held at most: such a raster is not held whole beside its texture and the texture that it replaces. In the
+/// toy warehouse, the room's picture made larger for a bomb's zoom held 10.5 MB more so for some 20 ms.
+constexpr int kLeastTexelsPaintedInBands = kLeastTexelsOfOwnMadeAhead;
+constexpr int kTexelsPerBand = 1 << 18;
+constexpr int kMostBandsHeld = 2;
 /// How often a frame that waits for a raster looks for others that are done.
 constexpr std::chrono::microseconds kWaitingPoll(200);
 /// What has not shown for a while goes back to about that scale, keeping the smaller of its mipmaps.
@@ -59,10 +66,9 @@ float TexelsOf(const Atlas::Region& region) {
 }
 
 /// Each mipmap halves the one before, down to a side of a few texels.
-int MipmapLevels(const Artwork& art, const Raster& raster) {
+int MipmapLevels(const Artwork& art, int width, int height) {
   int levels = 1;
-  for (int width = raster.Width(), height = raster.Height();
-       art.WantsMipmaps() && levels < kMaxMipmaps && std::min(width, height) > kSmallestMipmapSide;
+  for (; art.WantsMipmaps() && levels < kMaxMipmaps && std::min(width, height) > kSmallestMipmapSide;
        ++levels) {
     width = (width + 1) / 2;
     height = (height + 1) / 2;
@@ -113,20 +119,24 @@ void TextureCache::BeginFrame(float screenScale) {
   // Its larger texture shows until the usual raster is taken in, and goes then: what it shows from that
   // frame on is what a first showing at that size would show. Not urgent: nothing waits for it.
   for (const auto& [art, entry] : _returning) {
-    SetJob(*entry, std::make_shared<RasterJob>(*art, UsualRasterScale(*entry)));
+    SetJob(*entry, NewJob(*art, *entry, UsualRasterScale(*entry)));
     _workers.Add(entry->job, false);
   }
   // Its raster shows until the smaller one is taken in; not urgent either.
   for (const auto& [art, entry, scale] : _madeSmaller) {
-    SetJob(*entry, std::make_shared<RasterJob>(*art, scale), true);
+    SetJob(*entry, NewJob(*art, *entry, scale), true);
     _workers.Add(entry->job, false);
   }
   // What is left on a page that the others' textures have mostly left goes to the other pages, a page a
   // frame.
   CloseSparsePages(1);
   if (_jobs == 0) return;
-  // What shows comes first.
+  // The bands painted since the frame before go into their textures, and the next are painted meanwhile.
   int uploaded = 0;
+  for (auto& [art, entry] : _entries) {
+    if (entry.job && entry.job->IsBanded() && !entry.job->IsDone()) uploaded += WriteBands(entry, false);
+  }
+  // What shows comes first.
   for (const bool shown : {true, false}) {
     for (auto& [art, entry] : _entries) {
       if (uploaded >= kUploadedTexelsPerFrame) return;
@@ -244,7 +254,8 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
       Upload(*art, entry);
     } else if (patience != Patience::None) {
       ++_waits;
-      UploadWhileWaiting(entry);
+      // Bands are painted only as they are taken: `Upload` takes them to the end.
+      if (!entry.job->IsBanded()) UploadWhileWaiting(entry);
       Upload(*art, entry);
     }
   }
@@ -270,6 +281,14 @@ void TextureCache::AfterDraw() {
   const auto draw = [&isDrawing] {
     if (!std::exchange(isDrawing, true)) glFlush();
   };
+  // The bands painted since the frame began, into their textures, which this frame does not draw from: as
+  // many again as at a frame's start, for no more memory.
+  for (auto& [art, entry] : _entries) {
+    if (_jobs == 0) break;
+    if (!entry.job || !entry.job->IsBanded() || entry.job->IsDone()) continue;
+    draw();
+    WriteBands(entry, false);
+  }
   // A large texture of its own for a raster that is being made to replace one shown meanwhile, one a frame:
   // the memory that the rasteriser takes and touches for it would otherwise be taken in the frame that takes
   // the raster in. Not for a first raster, which a new scene's first frames make many of at once.
@@ -377,12 +396,24 @@ void TextureCache::Order(const ArtworkPtr& art, Entry& entry, float scale, bool 
   const float ordered = entry.job ? entry.job->Scale() : entry.scale;
   if (ordered == 0 || (entry.isScalable && scale > ordered)) {
     auto job = EarlyRasters::Take(art, scale);
-    if (!job) job = std::make_shared<RasterJob>(art, scale);
+    if (!job) job = NewJob(art, entry, scale);
     SetJob(entry, std::move(job));
     _workers.Add(entry.job, isUrgent);
   } else if (isUrgent && entry.scale == 0) {
     _workers.Add(entry.job, true);
   }
+}
+
+std::shared_ptr<RasterJob> TextureCache::NewJob(const ArtworkPtr& art, const Entry& entry, float scale) {
+  // As `AfterDraw` makes its texture ahead: for a raster that replaces one shown.
+  const Rect area = art->Area();
+  const int width = Raster::SideFor(area.width * scale) + 2 * Raster::kFrame;
+  const int height = Raster::SideFor(area.height * scale) + 2 * Raster::kFrame;
+  if (entry.mipmaps.empty() || !entry.isScalable || !art->PaintsInBands() ||
+      width * height < kLeastTexelsPaintedInBands) {
+    return std::make_shared<RasterJob>(art, scale);
+  }
+  return std::make_shared<RasterJob>(art, scale, std::max(kTexelsPerBand / width, 1), kMostBandsHeld);
 }
 
 void TextureCache::SetJob(Entry& entry, std::shared_ptr<RasterJob> job, bool isSmaller) {
@@ -458,6 +489,7 @@ float TextureCache::RasterScaleFor(const Artwork& art, float scale) const {
 }
 
 int TextureCache::Upload(const Artwork& art, Entry& entry) {
+  const int written = entry.job->IsBanded() ? WriteBands(entry, true) : 0;
   const auto job = std::move(entry.job);
   --_jobs;
   entry.scale = job->Scale();
@@ -469,18 +501,59 @@ int TextureCache::Upload(const Artwork& art, Entry& entry) {
   entry.mipmaps.clear();
   entry.levels = 0;
   try {
+    if (job->IsBanded()) {
+      const RasterJob::Result result = job->TakeBandsResult();
+      entry.isOpaque = result.isOpaque;
+      entry.isWhite = result.isWhite;
+      entry.levels = MipmapLevels(art, job->Width(), job->Height());
+      entry.mipmaps.reserve(entry.levels);
+      entry.mipmaps.push_back(_atlas.Add(std::exchange(entry.own, {}), result.ink));
+      return written;
+    }
     const RasterJob::Result result = job->Take();
     const Raster& largest = result.raster;
     if (!art.IsScalable()) entry.scale = largest.Width() / art.Area().width;
     entry.isOpaque = result.isOpaque;
     entry.isWhite = result.isWhite;
     // The smaller mipmaps, a third as much again, are made only for what is shown shrunk.
-    entry.levels = MipmapLevels(art, largest);
+    entry.levels = MipmapLevels(art, largest.Width(), largest.Height());
     entry.mipmaps.reserve(entry.levels);
     entry.mipmaps.push_back(_atlas.Add(largest, result.ink, std::exchange(entry.own, {})));
     return largest.Width() * largest.Height();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    entry.own = {};
     return 0;
   }
+}
+
+int TextureCache::WriteBands(Entry& entry, bool isToEnd) {
+  RasterJob& job = *entry.job;
+  const int framedWidth = job.Width() + 2 * Raster::kFrame;
+  const int framedHeight = job.Height() + 2 * Raster::kFrame;
+  int written = 0;
+  for (;;) {
+    // Every band is told before the job is done.
+    const bool isDone = job.IsDone();
+    while (auto band = job.TakeBand()) {
+      if (entry.own.Width() == 0) entry.own = Atlas::MakeOwn(framedWidth, framedHeight);
+      // A band's frame above and below repeats its own first and last rows: the raster's only at its top
+      // and bottom.
+      const Raster& rows = band->rows;
+      const int from = band->first == 0 ? 0 : Raster::kFrame;
+      const int to =
+          band->first + rows.Height() == job.Height() ? rows.FramedHeight() : rows.FramedHeight() - 1;
+      entry.own.Write(band->first + from, to - from,
+                      rows.FramedTexels() + std::ptrdiff_t{from} * framedWidth);
+      written += rows.Width() * rows.Height();
+    }
+    if (isDone || !isToEnd) break;
+    if (job.WantsRun()) {
+      job.Run();
+    } else {
+      job.WaitFor(kWaitingPoll);
+    }
+  }
+  if (!isToEnd && job.WantsRun()) _workers.Add(entry.job, false);
+  return written;
 }

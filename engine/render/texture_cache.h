@@ -116,6 +116,8 @@ class TextureCache {
   float AheadScale(const Entry& entry) const { return kAheadScale * _screenScale * entry.usualScale; }
   float UsualRasterScale(const Entry& entry) const { return _screenScale * entry.usualScale; }
   void SetJob(Entry& entry, std::shared_ptr<RasterJob> job, bool isSmaller = false);
+  /// The job of a new raster for the entry at that scale.
+  static std::shared_ptr<RasterJob> NewJob(const ArtworkPtr& art, const Entry& entry, float scale);
   float RasterScaleFor(const Artwork& art, float scale) const;
   /// Empties into the others, one after another, at most so many of the pages that textures have mostly left.
   void CloseSparsePages(int most);
@@ -133,6 +135,9 @@ class TextureCache {
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
   int Upload(const Artwork& art, Entry& entry);
+  /// Writes the bands of the entry's job that are painted into its texture of its own, and returns how many
+  /// texels they held; to the end, the bands not painted yet are waited for or painted on this thread.
+  int WriteBands(Entry& entry, bool isToEnd);
   /// Until the entry's job is done, takes in the rasters that this frame shows and that are done, so that
   /// they are not all held at once beside their textures.
   void UploadWhileWaiting(const Entry& awaited);

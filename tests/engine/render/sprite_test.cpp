@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/content/files.h"
@@ -222,6 +225,47 @@ TEST_F(Sprites, TheInkAndOutlineOfASceneAreLetGoByTheFirstFrameOfOneThatShowsNon
   EXPECT_EQ(Texels(other->Rasterise(1)), otherTexels) << "parsed again from the file";
   EXPECT_EQ(Sprite::Load("inked/left#other").Art(), other);
   EXPECT_EQ(Sprite::Load("inked/given#dot"), given);
+}
+
+// Painted a band of rows at a time, a drawing is what it is painted whole, but for a few texels rounded
+// otherwise, by 2 in 255 at the most: the toy warehouse's room as a bomb's zoom has it made, in bands of
+// about a megabyte, and a small drawing of curves, gradients and thin lines at other scales and bands.
+TEST_F(Sprites, PaintedInBandsOfRowsADrawingIsWithinTwoIn255OfItPaintedWhole) {
+  Content::Provide("banded/art.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+    <defs><linearGradient id="fade" x2="0" y2="1"><stop offset="0" stop-color="#f80"/>
+      <stop offset="1" stop-color="#08f" stop-opacity="0.3"/></linearGradient></defs>
+    <g id="curves"><circle cx="60" cy="50" r="47" fill="url(#fade)"/>
+      <path d="M3 90 C 40 10, 80 10, 117 90" fill="none" stroke="#123" stroke-width="1.3"/>
+      <rect x="10" y="20" width="100" height="0.7" fill="#0a0" opacity="0.6"/></g>
+  </svg>)svg");
+  struct Case {
+    const char* sprite;
+    float scale;
+    int rows;
+  };
+  for (const auto [sprite, scale, rows] :
+       {Case{"halls/clothes_toys/warehouse/room#room", 1, 107}, Case{"banded/art#curves", 2.37f, 64},
+        Case{"banded/art#curves", 0.667f, 7}, Case{"banded/art#curves", 5, 1}}) {
+    const ArtworkPtr art = Sprite::Load(sprite).Art();
+    ASSERT_TRUE(art->PaintsInBands());
+    const Raster whole = art->Rasterise(scale);
+    for (int first = 0; first < whole.Height(); first += rows) {
+      const int count = std::min(rows, whole.Height() - first);
+      const Raster band = art->RasteriseRows(scale, first, count);
+      ASSERT_EQ(band.Width(), whole.Width());
+      ASSERT_EQ(band.Height(), count);
+      for (int y = -Raster::kFrame; y < count + Raster::kFrame; ++y) {
+        // The band's frame repeats its own edge rows, the whole's only at its top and bottom.
+        const int wholeRow = std::clamp(first + y, first, first + count - 1);
+        const auto* painted = reinterpret_cast<const std::uint8_t*>(band.Row(y) - Raster::kFrame);
+        const auto* wanted = reinterpret_cast<const std::uint8_t*>(whole.Row(wholeRow) - Raster::kFrame);
+        for (int byte = 0; byte < 4 * band.FramedWidth(); ++byte) {
+          const int error = std::abs(painted[byte] - wanted[byte]);
+          ASSERT_LE(error, 2) << sprite << " at " << scale << ", row " << first + y << ", byte " << byte;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

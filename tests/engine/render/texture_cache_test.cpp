@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <span>
@@ -42,6 +43,15 @@ class Textures : public PictureTest {
     cache.BeginFrame(1);
     cache.Request(shown, scale);
     return *cache.Get(shown, scale, TextureCache::Patience::UntilSharp).region;
+  }
+
+  /// A frame that shows it, and what is made once it is drawn; none if it has no texture.
+  const Atlas::Region* ShowAndDraw(const ArtworkPtr& shown, float scale, TextureCache::Patience patience) {
+    cache.BeginFrame(1);
+    cache.Request(shown, scale);
+    const Atlas::Region* region = cache.Get(shown, scale, patience).region;
+    cache.AfterDraw();
+    return region;
   }
 
   TextureCache cache{kKeptFrames};
@@ -632,10 +642,7 @@ TEST_F(Textures, ALargeRasterThatReplacesOneShownHasItsTextureMadeAfterAFrameIsD
   using enum TextureCache::Patience;
   const auto held = std::make_shared<Held>();
   const auto show = [&](float scale, TextureCache::Patience patience) {
-    cache.BeginFrame(1);
-    cache.Request(held, scale);
-    const Atlas::Region* region = cache.Get(held, scale, patience).region;
-    cache.AfterDraw();
+    const Atlas::Region* region = ShowAndDraw(held, scale, patience);
     return region ? region->uv.width * region->texels.x : 0;
   };
   // 1,000 texels square at its usual size, and 1,500 enlarged. Not for a first raster.
@@ -800,6 +807,138 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOw
     EXPECT_EQ(region.texture, page) << i;
     EXPECT_EQ(Texels(region, 240, 240), texels[i]) << i;
   }
+}
+
+/// Texels that differ from one to the next, clear in the top left quarter, painted whole at once or a band of
+/// rows at a time as far as it is let, counting the bands.
+class Banded : public Artwork {
+ public:
+  Rect Box() const override { return {0, 0, 200, 200}; }
+  float UsualScale() const override { return 5; }
+  bool PaintsInBands() const override { return true; }
+  Raster Rasterise(float scale) const override { return Rows(scale, 0, Raster::SideFor(200 * scale)); }
+  Raster RasteriseRows(float scale, int first, int count) const override {
+    const int band = begun++;
+    for (int let = allowed; let <= band; let = allowed) allowed.wait(let);
+    Raster rows = Rows(scale, first, count);
+    {
+      const std::scoped_lock lock(mutex);
+      bands.emplace_back(first, count);
+    }
+    ++painted;
+    painted.notify_all();
+    return rows;
+  }
+  void Allow(int count) {
+    allowed = count;
+    allowed.notify_all();
+  }
+  /// Waits a while for so many to be painted.
+  bool Painted(int count) const {
+    for (int i = 0; i < 2000 && painted < count; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return painted == count;
+  }
+
+  mutable std::atomic<int> begun = 0;
+  mutable std::atomic<int> allowed = 0;
+  mutable std::atomic<int> painted = 0;
+  mutable std::mutex mutex;
+  /// The first row and the count of each band painted.
+  mutable std::vector<std::pair<int, int>> bands;
+
+ private:
+  static Raster Rows(float scale, int first, int count) {
+    const int side = Raster::SideFor(200 * scale);
+    Raster rows(side, count);
+    for (int y = 0; y < count; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const int row = first + y;
+        rows.Row(y)[x] =
+            x < side / 2 && row < side / 2 ? 0 : 0x80000000 | ((x * 0x203 + row * 0x30507) & 0x7f7f7f);
+      }
+    }
+    rows.RepeatEdges();
+    return rows;
+  }
+};
+
+/// Every texel of the region's texture.
+std::vector<std::uint32_t> WholeTexture(const Atlas::Region& region) {
+  const int width = static_cast<int>(region.texels.x);
+  const int height = static_cast<int>(region.texels.y);
+  const GlFramebuffer framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
+  std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  return texels;
+}
+
+/// Every texel of a raster, the frame too, as `WholeTexture` reads them back.
+std::vector<std::uint32_t> Framed(const Raster& raster) {
+  Raster framed(raster.FramedWidth(), raster.FramedHeight());
+  for (int y = 0; y < framed.Height(); ++y) {
+    std::copy_n(raster.FramedTexels() + y * raster.FramedWidth(), framed.Width(), framed.Row(y));
+  }
+  return Inside(framed);
+}
+
+TEST_F(Textures, ALargeRasterThatReplacesOneShownIsPaintedInBandsIntoItsTextureWhileTheOneBeforeShows) {
+  using enum TextureCache::Patience;
+  const auto banded = std::make_shared<Banded>();
+  const auto show = [&](float scale, TextureCache::Patience patience) {
+    return *ShowAndDraw(banded, scale, patience);
+  };
+  // 1,000 texels square at its usual size, painted whole; 1,500 enlarged, in bands of 174 rows, about a
+  // megabyte each.
+  EXPECT_FLOAT_EQ(show(5, UntilSharp).uv.width * 1002, 1000);
+  EXPECT_EQ(banded->begun, 0);
+  EXPECT_FLOAT_EQ(show(8, None).uv.width * 1002, 1000);
+
+  // With no frame to take them, two bands are painted and held, and no more.
+  banded->Allow(100);
+  EXPECT_TRUE(banded->Painted(2));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(banded->painted, 2);
+  // Each frame takes what is painted; until the last band is in, frames show the raster before.
+  int frames = 0;
+  for (; frames < 100; ++frames) {
+    banded->Painted(std::min(2 * (frames + 1), 9));
+    const Atlas::Region shown = show(8, None);
+    if (shown.texels.x == 1502) break;
+    EXPECT_FLOAT_EQ(shown.uv.width * shown.texels.x, 1000);
+  }
+  EXPECT_LE(frames, 5);
+  std::vector<std::pair<int, int>> bands = banded->bands;
+  ASSERT_EQ(bands.size(), 9);
+  std::ranges::sort(bands);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    EXPECT_EQ(bands[i].first, static_cast<int>(i) * 174);
+    EXPECT_EQ(bands[i].second, i + 1 < bands.size() ? 174 : 1500 - 8 * 174);
+  }
+  // Its texture holds what the bands painted, in the frame too, and knows its ink as the whole would.
+  const Raster whole = banded->Rasterise(7.5f);
+  const Atlas::Region region = show(8, None);
+  ASSERT_EQ(region.texels, (Vec2{1502, 1502}));
+  EXPECT_EQ(WholeTexture(region), Framed(whole));
+  const InkCells ink(whole);
+  ASSERT_TRUE(region.ink.IsKnown());
+  for (int row = 0; row < ink.Rows(); ++row) EXPECT_EQ(region.ink.Row(row), ink.Row(row)) << row;
+  EXPECT_EQ(region.ink.Reach().least, ink.Reach().least);
+  EXPECT_EQ(region.ink.Reach().most, ink.Reach().most);
+
+  // A frame that waits for the sharpest takes every band at once, painting what is left itself.
+  const auto patient = std::make_shared<Banded>();
+  patient->Allow(100);
+  cache.BeginFrame(1);
+  cache.Request(patient, 5);
+  cache.Get(patient, 5, UntilSharp);
+  cache.BeginFrame(1);
+  cache.Request(patient, 8);
+  const Atlas::Region& sharp = *cache.Get(patient, 8, UntilSharp).region;
+  EXPECT_EQ(patient->painted, 9);
+  EXPECT_EQ(WholeTexture(sharp), Framed(whole));
 }
 
 }  // namespace
