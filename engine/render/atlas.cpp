@@ -216,33 +216,6 @@ Atlas::Own Atlas::MakeOwn(int framedWidth, int framedHeight) {
 
 void Atlas::KeepSpares() { _spares->isKept = true; }
 
-void Atlas::KeepSparesFor(std::span<const std::pair<int, int>> framedSizes) {
-  std::vector<Spares::Spare>& spares = _spares->spares;
-  std::vector<Spares::Spare> kept;
-  const auto keep = [&](int width, int height) {
-    const auto spare =
-        std::ranges::find_if(spares, [&](const auto& s) { return s.width == width && s.height == height; });
-    if (spare == spares.end()) return false;
-    kept.push_back(std::move(*spare));
-    spares.erase(spare);
-    return true;
-  };
-  long shared = 0;
-  for (const auto [width, height] : framedSizes) {
-    if (IsOwn(width, height)) {
-      keep(width, height);
-    } else {
-      shared += static_cast<long>(width) * ShelfHeight(height);
-    }
-  }
-  for (const auto& weakPage : _pages) {
-    if (const auto page = weakPage.lock()) shared -= page->width * page->height - page->Used();
-  }
-  for (; shared > 0 && keep(kPageSide, kPageSide); shared -= kPageSide * kPageSide) {
-  }
-  spares = std::move(kept);
-}
-
 void Atlas::LetGoOfSpares() {
   _spares->isKept = false;
   _spares->spares.clear();

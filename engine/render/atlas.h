@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -64,10 +62,6 @@ class Atlas {
   /// was still being drawn, as on a busy machine, may wait for the next such frame, often a scene later. A
   /// texture deleted meanwhile stays beside the one that the scene after makes; taken over, it is that one.
   void KeepSpares();
-  /// Deletes the spares that rasters of these framed sizes, yet to be added, would not take over: those of
-  /// their own of other sizes, and the pages beyond those that the rest would fill once the pages that stay
-  /// are full.
-  void KeepSparesFor(std::span<const std::pair<int, int>> framedSizes);
   /// Deletes the spares that were not taken over, and keeps none from now on.
   void LetGoOfSpares();
   /// Takes a place on a shelf of a page that has room, else on the page that a held region has left, if no

@@ -207,7 +207,6 @@ void TextureCache::Keep(const ArtworkPtr& art) {
 void TextureCache::DropUnwanted() {
   // The scene after takes over what is freed here, where it makes textures of the same sizes.
   _atlas.KeepSpares();
-  _isSparesToTrim = true;
   AddHalved();
   bool isErased = false;
   for (auto item = _entries.begin(); item != _entries.end();) {
@@ -251,9 +250,6 @@ void TextureCache::CloseSparsePages(int most) {
 }
 
 TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Patience patience) {
-  // Before the first raster of a new scene goes on a texture, and while the others are still being painted:
-  // what they would not take over is not held beside them.
-  if (_isSparesToTrim) KeepSparesForRequested();
   Entry& entry = _entries.at(art);
   if (entry.job && (patience == Patience::UntilSharp || entry.scale == 0)) {
     if (entry.job->IsDone()) {
@@ -279,18 +275,6 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
     _mipmapsAhead.push_back({&entry, entry.scale, next});
   }
   return {&entry.mipmaps[index], entry.isOpaque, entry.isWhite};
-}
-
-void TextureCache::KeepSparesForRequested() {
-  _isSparesToTrim = false;
-  std::vector<std::pair<int, int>> sizes;
-  for (const auto& [art, entry] : _entries) {
-    if (!entry.job || !entry.mipmaps.empty()) continue;
-    const Rect area = art->Area();
-    sizes.emplace_back(Raster::SideFor(area.width * entry.job->Scale()) + 2 * Raster::kFrame,
-                       Raster::SideFor(area.height * entry.job->Scale()) + 2 * Raster::kFrame);
-  }
-  _atlas.KeepSparesFor(sizes);
 }
 
 void TextureCache::AfterDraw() {

@@ -57,7 +57,6 @@ class TextureCache {
   /// that go are kept for those that the scene after makes of their sizes, until `LetGoOfSpares`.
   void DropUnwanted();
   /// Deletes what `DropUnwanted` freed that the scene after has not taken over: once its textures are made.
-  /// What the textures asked for before the first is got would not take over goes then.
   void LetGoOfSpares() { _atlas.LetGoOfSpares(); }
   /// Whether it can be shown without waiting.
   bool HasTexture(const ArtworkPtr& art) const;
@@ -135,8 +134,6 @@ class TextureCache {
   float SmallerScale(const Entry& entry) const;
   /// Puts on their pages the mipmaps halved after the frame before was drawn.
   void AddHalved();
-  /// Keeps, of what `DropUnwanted` freed, only what the rasters asked for since would take over.
-  void KeepSparesForRequested();
   /// Makes the mipmaps that it lacks, up to so many.
   void MakeMipmaps(Entry& entry, int count);
   /// Ends the entry's job, and returns how many texels that took.
@@ -176,7 +173,5 @@ class TextureCache {
   long _frame = 0;
   int _waits = 0;
   int _ownMadeAhead = 0;
-  /// Since `DropUnwanted`, until the first texture is got.
-  bool _isSparesToTrim = false;
   RasterWorkers _workers;
 };

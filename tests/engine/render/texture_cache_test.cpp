@@ -799,23 +799,24 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItAndTakesOverThePag
   cache.BeginFrame(1);
   for (const ArtworkPtr& stays : kept) cache.Keep(stays);
   cache.DropUnwanted();
-  // Sixteen pictures of its own: thirteen fill the page that stays, and three go on a page that takes over
-  // one that the scene before left, rather than a new one; the other goes as soon as that is known.
-  const std::array oldPages{pages[0], pages[16], pages[32]};
-  std::vector<ArtworkPtr> next;
-  for (std::uint32_t i = 100; i < 116; ++i) next.push_back(std::make_shared<Patterned>(i));
-  for (const ArtworkPtr& shown : next) cache.Request(shown, 1);
 
   const unsigned page = cache.Get(kept[0], 1, None).region->texture;
-  EXPECT_EQ(std::ranges::count_if(oldPages, glIsTexture), 2);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Atlas::Region& region = *cache.Get(kept[i], 1, None).region;
     EXPECT_EQ(region.texture, page) << i;
     EXPECT_EQ(Texels(region, 240, 240), texels[i]) << i;
   }
+
+  // Sixteen pictures of its own: thirteen fill that page, and three go on a page that takes over one that
+  // the scene before left, rather than a new one; what it does not take over goes once its pictures are made.
+  const std::array oldPages{pages[0], pages[16], pages[32]};
+  std::vector<ArtworkPtr> next;
+  for (std::uint32_t i = 100; i < 116; ++i) next.push_back(std::make_shared<Patterned>(i));
+  for (const ArtworkPtr& shown : next) cache.Request(shown, 1);
+  for (const ArtworkPtr& shown : next) cache.Get(shown, 1, UntilSharp);
   std::vector<unsigned> nextPages;
   for (std::size_t i = 0; i < next.size(); ++i) {
-    const Atlas::Region& region = *cache.Get(next[i], 1, UntilSharp).region;
+    const Atlas::Region& region = *cache.Get(next[i], 1, None).region;
     nextPages.push_back(region.texture);
     EXPECT_EQ(Texels(region, 240, 240), Inside(next[i]->Rasterise(1))) << i;
   }
