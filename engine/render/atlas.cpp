@@ -30,49 +30,16 @@ int ShelfHeight(int height) {
 
 }  // namespace
 
-/// The textures that pages and textures of their own leave while they are kept, each for the next of its size
-/// to take over.
-struct Atlas::Spares {
-  struct Spare {
-    int width = 0;
-    int height = 0;
-    std::unique_ptr<GlTexture> texture;
-  };
-
-  std::unique_ptr<GlTexture> Take(int width, int height) {
-    const auto spare =
-        std::ranges::find_if(spares, [&](const Spare& s) { return s.width == width && s.height == height; });
-    if (spare == spares.end()) return std::make_unique<GlTexture>(width, height);
-    auto texture = std::move(spare->texture);
-    spares.erase(spare);
-    return texture;
-  }
-
-  void Give(int width, int height, std::unique_ptr<GlTexture> texture) {
-    if (isKept) spares.push_back({width, height, std::move(texture)});
-  }
-
-  bool isKept = false;
-  std::vector<Spare> spares;
-};
-
 struct Atlas::Page {
-  Page(int width, int height, std::shared_ptr<Spares> spares)
-      : width(width), height(height), spares(std::move(spares)), texture(this->spares->Take(width, height)) {
-    ++changes;
-  }
-  ~Page() {
-    spares->Give(width, height, std::move(texture));
-    ++changes;
-  }
+  Page(int width, int height) : width(width), height(height), texture(width, height) { ++changes; }
+  ~Page() { ++changes; }
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
   /// The texels that rasters take, on shelves as tall as the tallest that they can hold.
   int Used() const;
 
   int width, height;
-  std::shared_ptr<Spares> spares;
-  std::unique_ptr<GlTexture> texture;
+  GlTexture texture;
   /// The shelves across the page's whole width.
   std::map<int, std::weak_ptr<Shelf>> shelvesByTop;
   /// The columns cut from its shelves, and from theirs.
@@ -192,16 +159,14 @@ int Atlas::Page::Used() const {
   return used;
 }
 
-Atlas::Atlas() : _spares(std::make_shared<Spares>()) {}
-
 int Atlas::Own::Width() const { return _page ? _page->width : 0; }
 
 int Atlas::Own::Height() const { return _page ? _page->height : 0; }
 
-unsigned Atlas::Own::Texture() const { return _page ? _page->texture->Name() : 0; }
+unsigned Atlas::Own::Texture() const { return _page ? _page->texture.Name() : 0; }
 
 void Atlas::Own::Write(int top, int rows, const std::uint32_t* framedTexels) const {
-  _page->texture->Write(0, top, _page->width, rows, framedTexels);
+  _page->texture.Write(0, top, _page->width, rows, framedTexels);
 }
 
 bool Atlas::IsOwn(int framedWidth, int framedHeight) {
@@ -210,15 +175,8 @@ bool Atlas::IsOwn(int framedWidth, int framedHeight) {
 
 Atlas::Own Atlas::MakeOwn(int framedWidth, int framedHeight) {
   Own own;
-  own._page = std::make_shared<Page>(framedWidth, framedHeight, _spares);
+  own._page = std::make_shared<Page>(framedWidth, framedHeight);
   return own;
-}
-
-void Atlas::KeepSpares() { _spares->isKept = true; }
-
-void Atlas::LetGoOfSpares() {
-  _spares->isKept = false;
-  _spares->spares.clear();
 }
 
 Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink, Own own) {
@@ -226,7 +184,7 @@ Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink, Own own) {
   const int height = raster.FramedHeight();
   const auto shelf = ShelfFor(width, height, true, std::move(own));
   const int left = shelf->Take(width);
-  shelf->page->texture->Write(left, shelf->top, width, height, raster.FramedTexels());
+  shelf->page->texture.Write(left, shelf->top, width, height, raster.FramedTexels());
   return Placed(shelf, left, width, height, ink);
 }
 
@@ -242,7 +200,7 @@ Atlas::Region Atlas::Placed(const std::shared_ptr<Shelf>& shelf, int left, int w
   const Page& page = *shelf->page;
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
-  return {page.texture->Name(),
+  return {page.texture.Name(),
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, (width - 2 * Raster::kFrame) * u,
            (height - 2 * Raster::kFrame) * v},
           {static_cast<float>(page.width), static_cast<float>(page.height)},
@@ -266,7 +224,7 @@ Raster Atlas::ReadHalved(const Region& region) const {
   const GlFramebuffer source;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         place.shelf->page->texture->Name(), 0);
+                         place.shelf->page->texture.Name(), 0);
   Raster half =
       Raster::Halved(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame,
                      [&](int first, int count, std::uint32_t* texels) {
@@ -341,9 +299,9 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const GlFramebuffer source, target;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         from.shelf->page->texture->Name(), 0);
+                         from.shelf->page->texture.Name(), 0);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Name());
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture->Name(), 0);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture.Name(), 0);
   const int top = from.shelf->top;
   glBlitFramebuffer(from.left, top, from.left + from.width, top + from.height, left, shelf->top,
                     left + from.width, shelf->top + from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -354,7 +312,7 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
   return Region{
-      page.texture->Name(),
+      page.texture.Name(),
       {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
       region.texels,
       ++lastSerial,
@@ -365,8 +323,8 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
 std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage, Own own) {
   if (IsOwn(width, height)) {
     const bool isMade = own.Width() == width && own.Height() == height;
-    return std::make_shared<Shelf>(
-        isMade ? std::move(own._page) : std::make_shared<Page>(width, height, _spares), 0, height, 0, width);
+    return std::make_shared<Shelf>(isMade ? std::move(own._page) : std::make_shared<Page>(width, height), 0,
+                                   height, 0, width);
   }
   const int framedHeight = height;
   height = ShelfHeight(height);
@@ -455,14 +413,14 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
       texels += page->width * page->height;
     }
     if (texels <= kTallTexelsOfTheirOwn) {
-      auto shelf = std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight, _spares), 0,
-                                           framedHeight, 0, width);
+      auto shelf =
+          std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight), 0, framedHeight, 0, width);
       _tallOfTheirOwn.push_back(shelf->page);
       return shelf;
     }
   }
 
-  const auto page = std::make_shared<Page>(kPageSide, kPageSide, _spares);
+  const auto page = std::make_shared<Page>(kPageSide, kPageSide);
   _pages.push_back(page);
   return open(page, nullptr, 0);
 }

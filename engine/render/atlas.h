@@ -19,11 +19,8 @@ class Raster;
 /// hold as many texels as a page. A page that is left mostly empty can be emptied into the others.
 class Atlas {
   struct Page;
-  struct Spares;
 
  public:
-  Atlas();
-
   /// The place of one raster, held as long as this lives.
   struct Region {
     unsigned texture = 0;
@@ -54,16 +51,7 @@ class Atlas {
   /// Whether a raster of so many texels, its frame counted, has a texture to itself.
   static bool IsOwn(int framedWidth, int framedHeight);
   /// The texture of its own for a raster of so many texels, its frame counted.
-  Own MakeOwn(int framedWidth, int framedHeight);
-  /// From now until `LetGoOfSpares`, the textures that pages and textures of their own leave are kept, and a
-  /// page or a texture of its own made meanwhile takes one of its size over, its texels as they were, rather
-  /// than a new one. For a scene change: the software rasteriser lets go of what a frame drew with only as it
-  /// takes that frame's place for another, and a place that it took for a frame drawn while the one before
-  /// was still being drawn, as on a busy machine, may wait for the next such frame, often a scene later. A
-  /// texture deleted meanwhile stays beside the one that the scene after makes; taken over, it is that one.
-  void KeepSpares();
-  /// Deletes the spares that were not taken over, and keeps none from now on.
-  void LetGoOfSpares();
+  static Own MakeOwn(int framedWidth, int framedHeight);
   /// Takes a place on a shelf of a page that has room, else on the page that a held region has left, if no
   /// region is left on it, else on a new page. A raster that has a texture to itself goes on `own` where that
   /// is its size, else on a new one.
@@ -99,7 +87,6 @@ class Atlas {
   /// None if that needs a new page and `mayOpenPage` is false.
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
 
-  std::shared_ptr<Spares> _spares;
   std::vector<std::weak_ptr<Page>> _pages;
   /// The textures of their own of tall rasters that found no room on the pages.
   std::vector<std::weak_ptr<Page>> _tallOfTheirOwn;

@@ -196,8 +196,6 @@ Painter::Frame Painter::Paint(bool whole) {
   frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
   // What the frames to come will want is made while the rasteriser draws this one.
   _textures.AfterDraw();
-  // What the scene before left goes once this one's pictures are made, where they have not taken it over.
-  if (IsSettled()) _textures.LetGoOfSpares();
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   frame.vertices = _batcher.VerticesSent();
   const bool isNearlyWhole =
@@ -213,10 +211,6 @@ Painter::Frame Painter::Paint(bool whole) {
   return frame;
 }
 
-bool Painter::IsSettled() const {
-  return _framesOfScene >= kFramesToSettle || std::cmp_greater_equal(_framesSettled, kFramesToBegin);
-}
-
 void Painter::ChooseStillUnder() {
   const int stillUnder = _mode == Mode::RealTime ? _batcher.StillUnder() : 0;
   _stillUnderBefore.push_back(stillUnder);
@@ -228,9 +222,11 @@ void Painter::ChooseStillUnder() {
       _framesSinceNearlyWhole <= kFramesToBegin ? kFramesToBeginAfterWhole : kFramesToBegin;
   const auto recent = std::span(_stillUnderBefore).last(std::min(_stillUnderBefore.size(), toBegin));
   // Nor while a new scene's pictures are made: the memory that their rasters take comes first.
+  const bool isSettled =
+      _framesOfScene >= kFramesToSettle || std::cmp_greater_equal(_framesSettled, kFramesToBegin);
   const bool isKept =
-      IsSettled() && (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
-                                      : recent.size() == toBegin && std::ranges::all_of(recent, moved));
+      isSettled && (_stillUnder > 0 ? std::ranges::any_of(_stillUnderBefore, moved)
+                                    : recent.size() == toBegin && std::ranges::all_of(recent, moved));
   _stillUnder = 0;
   if (!isKept) return;
   for (const int calls : _stillUnderBefore) {

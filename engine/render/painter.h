@@ -153,8 +153,6 @@ class Painter {
   bool PrepareKept();
   void BindKept() const;
   void ChooseStillUnder();
-  /// Whether the scene's pictures are made: for a while since the last was, or since it began.
-  bool IsSettled() const;
   /// Brings the picture of what lies under all that moves up to date, in its own framebuffer; returns the
   /// number of draw calls.
   int PaintUnder(std::span<const Piece> pieces, bool whole);

@@ -53,11 +53,8 @@ class TextureCache {
   void Keep(const ArtworkPtr& art);
   /// Frees at once the textures that this frame has not wanted so far, rather than after the frames that they
   /// are otherwise kept: on the first frame of a new scene, those of the scene that it follows. What stays is
-  /// gathered on as few pages as take it; call it when nothing drawn before holds a texture. The textures
-  /// that go are kept for those that the scene after makes of their sizes, until `LetGoOfSpares`.
+  /// gathered on as few pages as take it; call it when nothing drawn before holds a texture.
   void DropUnwanted();
-  /// Deletes what `DropUnwanted` freed that the scene after has not taken over: once its textures are made.
-  void LetGoOfSpares() { _atlas.LetGoOfSpares(); }
   /// Whether it can be shown without waiting.
   bool HasTexture(const ArtworkPtr& art) const;
   /// How often `Get` has waited for a raster that was not done yet.

@@ -16,7 +16,6 @@
 #include <tuple>
 
 #include "engine/content/files.h"
-#include "engine/render/gl_objects.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -1043,18 +1042,15 @@ TEST_F(KeptPicture, WhatRunsBehindStillOpaqueColumnsIsDrawnOnlyBetweenThem) {
 /// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled: what the heap
 /// and its own mappings hold, the rasteriser's textures among them, however the allocator reuses what is
 /// freed.
-/// What the heap and its own mappings hold, in MiB.
-double Allocated() {
-#ifdef MALL_SANITIZED_HEAP
-  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
-#else
-  const struct mallinfo2 counts = mallinfo2();
-  return static_cast<double>(counts.uordblks + counts.hblkhd) / (1 << 20);
-#endif
-}
-
 double PeakDuring(const std::function<void()>& run) {
-  const auto allocated = [] { return Allocated() * (1 << 20); };
+  const auto allocated = [] {
+#ifdef MALL_SANITIZED_HEAP
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 counts = mallinfo2();
+    return static_cast<double>(counts.uordblks + counts.hblkhd);
+#endif
+  };
   const double before = allocated();
   std::atomic<bool> isRunning = true;
   double most = before;
@@ -1219,51 +1215,6 @@ TEST_F(WindowFrames, ANewScenesFirstFrameMakesItsTexturesOnceTheSceneBeforeHasLe
   EXPECT_LT(PeakDuring([] { Offscreen::DrawAsWindow(); }), 12)
       << "the room's raster and texture, and no more";
   EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kGreen);
-}
-
-// A software rasteriser may hold what the scene before drew with though it is deleted, for as long as the
-// scene after: a new scene's room of the same size takes over the texture that the room before leaves, rather
-// than a new one beside it. A room of another size has one of its own, and the one left goes once the scene's
-// pictures are made.
-TEST_F(WindowFrames, ANewScenesTexturesTakeOverThoseOfTheirSizesThatTheSceneBeforeLeaves) {
-  Screen::Open(2048, 1024);
-  for (const auto& [name, colour] : {std::pair{"first", "#0f0"}, {"second", "#00f"}, {"third", "#f00"}}) {
-    Content::Provide(fmt::format("{}.svg", name), fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg">
-      <g id="room"><rect x="-200" y="-100" width="400" height="200" fill="{}"/></g></svg>)svg",
-                                                              colour));
-  }
-  const auto scene = [this](const char* room, float size) {
-    camera->GetNode().Destroy();
-    camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
-    const auto sprite = Spawn(fmt::format("{{Sprite: {{sprite: {}#room, size: {}}}}}", room, size));
-    StepFrames();
-    Settle();
-    return sprite;
-  };
-  // Each room's texture of size 4 takes 8 MiB; of size 2, 2.
-  auto shown = Spawn("{Sprite: {sprite: first#room, size: 4}}");
-  Settle();
-  // Every texture held as the rasteriser may hold it: on a framebuffer of its own.
-  std::vector<std::unique_ptr<GlFramebuffer>> holders;
-  for (GLuint name = 1; name < (1 << 12); ++name) {
-    if (!glIsTexture(name)) continue;
-    holders.push_back(std::make_unique<GlFramebuffer>());
-    glBindFramebuffer(GL_FRAMEBUFFER, holders.back()->Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  ASSERT_GE(holders.size(), 2U);
-  const double first = Allocated();
-  shown->Destroy();
-  shown = scene("second", 4);
-  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kBlue);
-  const double second = Allocated();
-  EXPECT_LT(second, first + 4) << "the second room on the first's texture";
-  holders.clear();
-  shown->Destroy();
-  scene("third", 2);
-  EXPECT_EQ(At(Offscreen::CaptureAsWindow(), {0, 0}), kRed);
-  EXPECT_LT(Allocated(), second - 2) << "the second room's texture is gone";
 }
 
 // The heap's top, kept for the draw calls of the frames that follow one another, goes back to the system as a

@@ -474,10 +474,10 @@ TEST(Atlas, ARasterTooLargeToShareAPageGoesOnTheTextureMadeForItAheadWhereThatIs
   Atlas atlas;
   const Raster raster(600, 400);
   ASSERT_TRUE(Atlas::IsOwn(raster.FramedWidth(), raster.FramedHeight()));
-  Atlas::Own made = atlas.MakeOwn(raster.FramedWidth(), raster.FramedHeight());
+  Atlas::Own made = Atlas::MakeOwn(raster.FramedWidth(), raster.FramedHeight());
   const unsigned texture = made.Texture();
   EXPECT_EQ(atlas.Add(raster, {}, std::move(made)).texture, texture);
-  Atlas::Own other = atlas.MakeOwn(raster.FramedWidth() + 1, raster.FramedHeight());
+  Atlas::Own other = Atlas::MakeOwn(raster.FramedWidth() + 1, raster.FramedHeight());
   const Atlas::Region region = atlas.Add(raster, {}, other);
   EXPECT_NE(region.texture, other.Texture());
   EXPECT_FLOAT_EQ(region.texels.x, raster.FramedWidth());
@@ -774,7 +774,7 @@ TEST_F(Textures, AMipmapMadeWhenFirstShownSmallOrGoneBackToTheSizeAheadIsTheRast
   EXPECT_EQ(Texels(*cache.Get(other, 1, None).region, half.Width(), half.Height()), Inside(half));
 }
 
-TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItAndTakesOverThePagesLeft) {
+TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOwn) {
   using enum TextureCache::Patience;
   // Sixteen to a page: a scene of forty-eight fills three.
   std::vector<ArtworkPtr> scene;
@@ -801,32 +801,12 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItAndTakesOverThePag
   cache.DropUnwanted();
 
   const unsigned page = cache.Get(kept[0], 1, None).region->texture;
+  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[16], pages[32]}, glIsTexture), 1);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Atlas::Region& region = *cache.Get(kept[i], 1, None).region;
     EXPECT_EQ(region.texture, page) << i;
     EXPECT_EQ(Texels(region, 240, 240), texels[i]) << i;
   }
-
-  // Sixteen pictures of its own: thirteen fill that page, and three go on a page that takes over one that
-  // the scene before left, rather than a new one; what it does not take over goes once its pictures are made.
-  const std::array oldPages{pages[0], pages[16], pages[32]};
-  std::vector<ArtworkPtr> next;
-  for (std::uint32_t i = 100; i < 116; ++i) next.push_back(std::make_shared<Patterned>(i));
-  for (const ArtworkPtr& shown : next) cache.Request(shown, 1);
-  for (const ArtworkPtr& shown : next) cache.Get(shown, 1, UntilSharp);
-  std::vector<unsigned> nextPages;
-  for (std::size_t i = 0; i < next.size(); ++i) {
-    const Atlas::Region& region = *cache.Get(next[i], 1, None).region;
-    nextPages.push_back(region.texture);
-    EXPECT_EQ(Texels(region, 240, 240), Inside(next[i]->Rasterise(1))) << i;
-  }
-  EXPECT_EQ(std::ranges::count(nextPages, page), 13);
-  const unsigned taken =
-      *std::ranges::find_if(nextPages, [page](unsigned texture) { return texture != page; });
-  EXPECT_EQ(std::ranges::count(nextPages, taken), 3);
-  EXPECT_NE(std::ranges::find(oldPages, taken), oldPages.end());
-  cache.LetGoOfSpares();
-  EXPECT_EQ(std::ranges::count_if(oldPages, glIsTexture), 2);
 }
 
 /// Texels that differ from one to the next, clear in the top left quarter, painted whole at once or a band of
