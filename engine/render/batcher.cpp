@@ -933,6 +933,19 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, _white.Name());
   glBindSampler(0, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
+  // Again with both units, each with its texture and sampler. Without it, in some starts on a busy host, the
+  // rasteriser kept a texture of the title, deleted, for as long as the game ran: most likely what a unit
+  // last held stays with it while the programs that draw sample that unit no more.
+  const GlProgram& masked = Effects(kMasked);
+  masked.Use();
+  glUniform1i(masked.Uniform("mask"), kMaskUnit);
+  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, _white.Name());
+  glBindSampler(kMaskUnit, _nearest.Name());
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
+  glBindSampler(kMaskUnit, 0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glFlush();
 }
