@@ -27,9 +27,6 @@ constexpr long kTopOverBeneath = 2;
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
 constexpr GLint kMaskUnit = 1;
-/// How many draws the letting go of textures sends one after the other: a software rasteriser reaches
-/// about one frame's storage for every two, and keeps four in the most that has been seen.
-constexpr int kFramesTakenUp = 8;
 /// How many calls a call that is drawn again may be drawn before, to join an earlier one.
 constexpr std::size_t kMostJoinedBack = 64;
 
@@ -936,8 +933,9 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, _white.Name());
   glBindSampler(0, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  // Again with both units, each with its texture and sampler, so that neither holds one of the scene that
-  // was left in what the draws below take up.
+  // Again with both units, each with its texture and sampler. Without it, in some starts on a busy host, the
+  // rasteriser kept a texture of the title, deleted, for as long as the game ran: most likely what a unit
+  // last held stays with it while the programs that draw sample that unit no more.
   const GlProgram& masked = Effects(kMasked);
   masked.Use();
   glUniform1i(masked.Uniform("mask"), kMaskUnit);
@@ -945,15 +943,6 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, _white.Name());
   glBindSampler(kMaskUnit, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  // A frame's drawing that the rasteriser has done keeps what it drew with until it takes that frame's
-  // storage up again for a new one, and it takes up the first that it has done: storage that it began while
-  // another was still being drawn keeps its textures for as long as the first is done in time, which on a
-  // busy host held the title's textures while the game ran. Each draw sent at once after the one before it
-  // takes up the next that is done while the ones before are still being drawn, and lets go of its textures.
-  for (int taken = 0; taken < kFramesTakenUp; ++taken) {
-    glFlush();
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  }
   glBindSampler(kMaskUnit, 0);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);

@@ -61,10 +61,10 @@ class Batcher {
   /// Starts a frame.
   void Begin();
   /// The rasteriser holds the textures that its last draws bound, even once they are deleted, until it draws
-  /// again, and those of each frame's drawing that it has done until it takes that frame's storage up again:
-  /// this draws nothing, so that it lets go of them now. It draws once in the state of a fill and once with
-  /// the program of masked pictures, which samples both units, each in a state of its own that the rasteriser
-  /// compiles once, and then sends draws one after the other, each of which takes up more of that storage.
+  /// again: this draws nothing, so that it lets go of them now, and sends that on at once, since a draw that
+  /// waits among the next frame's does not always let go of them (the pages of a scene that was left stayed
+  /// held while the next scene drew). It draws once in the state of a fill and once with the program of
+  /// masked pictures, which samples both units, each in a state of its own that the rasteriser compiles once.
   void LetGoOfTextures();
   /// Paints the pixels, under what comes after.
   void Fill(const Rect& pixels, const Color& color);

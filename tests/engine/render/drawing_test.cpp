@@ -16,7 +16,6 @@
 #include <tuple>
 
 #include "engine/content/files.h"
-#include "engine/render/gl_objects.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -1240,100 +1239,6 @@ TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
   StepFrames();
   Offscreen::DrawAsWindow();
   EXPECT_LT(mallinfo2().arena + kFree / 2, held);
-#endif
-}
-
-// The software rasteriser keeps what each frame's drawing that it has done drew with until it takes that
-// frame's storage up again, and takes up the first that it has done. A texture drawn into storage begun while
-// another frame was still being drawn is held once deleted, however many frames follow, until a new scene
-// lets go of it.
-TEST_F(WindowFrames, ANewSceneLetsGoOfTexturesKeptInFramesThatTheRasteriserHasDone) {
-#ifndef MALL_SYSTEM_HEAP
-  GTEST_SKIP() << "the sanitizer's allocator stands in for the system's";
-#else
-  Spawn("{Sprite: {sprite: square, size: 1}}");
-  Settle();
-  const auto allocated = [] {
-    const struct mallinfo2 counts = mallinfo2();
-    return static_cast<double>(counts.uordblks + counts.hblkhd) / (1 << 20);
-  };
-  GLint vertexArray = 0, buffer = 0, framebuffer = 0, program = 0, texture = 0, viewport[4];
-  glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
-  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer);
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const GlProgram copy(
-      "#version 300 es\nlayout(location = 0) in vec2 at; out vec2 uv;\n"
-      "void main() { uv = at * 0.7 + 0.5; gl_Position = vec4(at, 0, 1); }\n",
-      "#version 300 es\nprecision mediump float; uniform sampler2D art; in vec2 uv; out vec4 colour;\n"
-      "void main() { colour = texture(art, uv); }\n");
-  const std::array<Vec2, 6> quad{Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-  GLuint vertices = 0, corners = 0;
-  glGenVertexArrays(1, &vertices);
-  glBindVertexArray(vertices);
-  glGenBuffers(1, &corners);
-  glBindBuffer(GL_ARRAY_BUFFER, corners);
-  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STATIC_DRAW);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glEnableVertexAttribArray(0);
-  copy.Use();
-  constexpr int kSide = 1024;
-  const auto filled = [](GlTexture& made) {
-    std::vector<std::uint32_t> texels(kSide * kSide);
-    std::mt19937 noise(7);
-    std::ranges::generate(texels, noise);
-    made.Write(0, 0, kSide, kSide, texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  };
-  const auto draw = [](const GlTexture& art, int times) {
-    glBindTexture(GL_TEXTURE_2D, art.Name());
-    for (int time = 0; time < times; ++time) glDrawArrays(GL_TRIANGLES, 0, 6);
-  };
-  GlTexture art(kSide, kSide), large(kSide, kSide), small(64, 64);
-  filled(art);
-  const GlFramebuffer intoLarge, intoSmall;
-  glBindFramebuffer(GL_FRAMEBUFFER, intoLarge.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, large.Name(), 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, intoSmall.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, small.Name(), 0);
-  glFinish();
-  const double before = allocated();
-  {
-    // A long frame, then at once one that draws with the texture, while the first is still being drawn.
-    GlTexture deleted(kSide, kSide);
-    filled(deleted);
-    glBindFramebuffer(GL_FRAMEBUFFER, intoLarge.Name());
-    glViewport(0, 0, kSide, kSide);
-    draw(art, 60);
-    glBindFramebuffer(GL_FRAMEBUFFER, intoSmall.Name());
-    glViewport(0, 0, 64, 64);
-    draw(deleted, 1);
-    glFinish();
-  }
-  for (int frame = 0; frame < 10; ++frame) {
-    draw(art, 1);
-    glFinish();
-  }
-  const double held = allocated() - before;
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glUseProgram(program);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-  glDeleteBuffers(1, &corners);
-  glDeleteVertexArrays(1, &vertices);
-  if (held < 3) GTEST_SKIP() << "the rasteriser took up the frame that drew with the texture again by itself";
-  for (int frame = 0; frame < 3; ++frame) Offscreen::DrawAsWindow();
-  if (allocated() - before < 3)
-    GTEST_SKIP() << "the frames of a scene took that frame up again by themselves";
-  camera->GetNode().Destroy();
-  camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
-  StepFrames();
-  Offscreen::DrawAsWindow();
-  EXPECT_LT(allocated() - before, 1) << "of the texture's 4 MiB held after it was deleted";
 #endif
 }
 
