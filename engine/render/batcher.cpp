@@ -933,9 +933,10 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, _white.Name());
   glBindSampler(0, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  // Again with both units, each with its texture and sampler. Without it, in some starts on a busy host, the
-  // rasteriser kept a texture of the title, deleted, for as long as the game ran: most likely what a unit
-  // last held stays with it while the programs that draw sample that unit no more.
+  // Again with both units, each with its texture and sampler. Without it, in more starts on a busy host, the
+  // rasteriser kept a texture of the title, deleted, for as long as the game ran: not in a unit, but in the
+  // storage of a frame that it had drawn, which it keeps until it takes that storage up again, and it takes
+  // up the first that is done. A draw that comes while the first is still being drawn takes up the next.
   const GlProgram& masked = Effects(kMasked);
   masked.Use();
   glUniform1i(masked.Uniform("mask"), kMaskUnit);
