@@ -933,10 +933,8 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, _white.Name());
   glBindSampler(0, _nearest.Name());
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  // Again with both units, each with its texture and sampler. Without it, in more starts on a busy host, the
-  // rasteriser kept a texture of the title, deleted, for as long as the game ran: not in a unit, but in the
-  // storage of a frame that it had drawn, which it keeps until it takes that storage up again, and it takes
-  // up the first that is done. A draw that comes while the first is still being drawn takes up the next.
+  // Again with both units, each with its texture and sampler: the rasteriser's storage holds the textures
+  // that the frame bound, and the program of fills samples only the first.
   const GlProgram& masked = Effects(kMasked);
   masked.Use();
   glUniform1i(masked.Uniform("mask"), kMaskUnit);
@@ -948,7 +946,7 @@ void Batcher::LetGoOfTextures() {
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
-  glFlush();
+  glFinish();
 }
 
 void Batcher::Begin() {

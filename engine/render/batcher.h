@@ -60,11 +60,15 @@ class Batcher {
 
   /// Starts a frame.
   void Begin();
-  /// The rasteriser holds the textures that its last draws bound, even once they are deleted, until it draws
-  /// again: this draws nothing, so that it lets go of them now, and sends that on at once, since a draw that
-  /// waits among the next frame's does not always let go of them (the pages of a scene that was left stayed
-  /// held while the next scene drew). It draws once in the state of a fill and once with the program of
-  /// masked pictures, which samples both units, each in a state of its own that the rasteriser compiles once.
+  /// The rasteriser keeps what a frame drew with, even once it is deleted, in that frame's storage of its
+  /// own, until it takes that storage up for a later frame: the first of its storages that it has done, or a
+  /// new one if it is still drawing into all of them. This draws nothing, so that the storage of the frame
+  /// before is taken up and lets go of what the scene that was left drew with now, before the new scene's
+  /// textures are made; and waits until that is done, so that the frame's own draws take up the same storage
+  /// again rather than new. A window's frames are each waited for, and never take up a second storage again:
+  /// what a first frame drew into one would be kept for as long as the game ran. It draws once in the state
+  /// of a fill and once with the program of masked pictures, which samples both units, each in a state of its
+  /// own that the rasteriser compiles once.
   void LetGoOfTextures();
   /// Paints the pixels, under what comes after.
   void Fill(const Rect& pixels, const Color& color);

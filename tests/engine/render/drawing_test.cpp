@@ -1039,24 +1039,25 @@ TEST_F(KeptPicture, WhatRunsBehindStillOpaqueColumnsIsDrawnOnlyBetweenThem) {
   EXPECT_EQ(most, (5 * 64 - 64) * 200);
 }
 
-/// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled: what the heap
-/// and its own mappings hold, the rasteriser's textures among them, however the allocator reuses what is
-/// freed.
-double PeakDuring(const std::function<void()>& run) {
-  const auto allocated = [] {
+/// What the heap and its own mappings hold, in bytes, the rasteriser's textures among them.
+double Allocated() {
 #ifdef MALL_SANITIZED_HEAP
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    const struct mallinfo2 counts = mallinfo2();
-    return static_cast<double>(counts.uordblks + counts.hblkhd);
+  const struct mallinfo2 counts = mallinfo2();
+  return static_cast<double>(counts.uordblks + counts.hblkhd);
 #endif
-  };
-  const double before = allocated();
+}
+
+/// The most memory allocated above what was allocated before, in MiB, while `run` ran, sampled, however the
+/// allocator reuses what is freed.
+double PeakDuring(const std::function<void()>& run) {
+  const double before = Allocated();
   std::atomic<bool> isRunning = true;
   double most = before;
   std::thread sampler([&] {
     while (isRunning) {
-      most = std::max(most, allocated());
+      most = std::max(most, Allocated());
       std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
   });
@@ -1240,6 +1241,48 @@ TEST_F(WindowFrames, ANewSceneGivesBackWhatTheHeapHoldsFree) {
   Offscreen::DrawAsWindow();
   EXPECT_LT(mallinfo2().arena + kFree / 2, held);
 #endif
+}
+
+// A picture that two scenes share is drawn in the second's first frame at once after the letting go of what
+// the first drew with. Had the rasteriser still been drawing the letting go, it would have taken new storage
+// for that frame, and in a window, whose frames are each waited for, never taken it up again: once the third
+// scene had deleted the picture's texture, that storage would have kept it for as long as the game ran.
+TEST_F(WindowFrames, WhatANewScenesFirstFrameDrewWithIsLetGoOfByTheSceneAfter) {
+  Screen::Open(2048, 1024);
+  Content::Provide("shared.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg">
+      <g id="room"><rect x="-200" y="-100" width="400" height="200" fill="#0f0"/></g></svg>)svg");
+  // The room's texture takes 8 MiB.
+  std::vector<Ref<Node>> shown{Spawn("{Sprite: {sprite: shared#room, size: 4}}"),
+                               Spawn("{Sprite: {sprite: square, size: 0.5}}")};
+  const auto newScene = [&](const char* what) {
+    for (const Ref<Node>& node : shown) node->Destroy();
+    camera->GetNode().Destroy();
+    camera = Spawn<Camera>("Camera: {background: '#000000', layers: Default}");
+    shown = {Spawn(what)};
+    StepFrames();
+  };
+  Settle();
+  const double before = Allocated();
+  {
+    // On a busy host, where the rasteriser's threads are slow to wake.
+    std::atomic<bool> isBusy = true;
+    cpu_set_t usable;
+    sched_getaffinity(0, sizeof usable, &usable);
+    std::vector<std::jthread> others;
+    for (int other = 0; other < CPU_COUNT(&usable); ++other) {
+      others.emplace_back([&isBusy] {
+        while (isBusy) {
+        }
+      });
+    }
+    newScene("{Sprite: {sprite: shared#room, size: 4}}");
+    Offscreen::DrawAsWindow();
+    isBusy = false;
+  }
+  Settle();
+  newScene("{Sprite: {sprite: square, size: 0.5}}");
+  Settle();
+  EXPECT_LT((Allocated() - before) / (1 << 20), -6) << "the room's texture let go of";
 }
 
 // Within a scene, what the rasteriser's commands freed among what lives on goes back to the system within a
