@@ -300,7 +300,7 @@ void TextureCache::AfterDraw() {
     const int height = Raster::SideFor(area.height * entry.job->Scale()) + 2 * Raster::kFrame;
     if (width * height < kLeastTexelsOfOwnMadeAhead) continue;
     draw();
-    entry.own = Atlas::MakeOwn(width, height);
+    entry.own = _atlas.MakeOwn(width, height);
     ++_ownMadeAhead;
     break;
   }
@@ -536,7 +536,7 @@ int TextureCache::WriteBands(Entry& entry, bool isToEnd) {
     // Every band is told before the job is done.
     const bool isDone = job.IsDone();
     while (auto band = job.TakeBand()) {
-      if (entry.own.Width() == 0) entry.own = Atlas::MakeOwn(framedWidth, framedHeight);
+      if (entry.own.Width() == 0) entry.own = _atlas.MakeOwn(framedWidth, framedHeight);
       // A band's frame above and below repeats its own first and last rows: the raster's only at its top
       // and bottom.
       const Raster& rows = band->rows;
