@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/render/gl_objects.h"
 
 namespace {
 
@@ -275,11 +274,11 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
   return {&entry.mipmaps[index], entry.isOpaque, entry.isWhite};
 }
 
-void TextureCache::AfterDraw() {
-  // The rasteriser draws the frame while what is made here is made, where anything is.
+void TextureCache::AfterDraw(const std::function<void()>& beginDrawing) {
+  // The canvas draws the frame while what is made here is made, where anything is.
   bool isDrawing = false;
-  const auto draw = [&isDrawing] {
-    if (!std::exchange(isDrawing, true)) glFlush();
+  const auto draw = [&] {
+    if (!std::exchange(isDrawing, true) && beginDrawing) beginDrawing();
   };
   // The bands painted since the frame began, into their textures, which this frame does not draw from: as
   // many again as at a frame's start, for no more memory.
