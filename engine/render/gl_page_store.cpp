@@ -24,8 +24,9 @@ class ReadingFrom {
 }  // namespace
 
 PageStore& PageStore::Shared() {
-  static GlPageStore store;
-  return store;
+  // Never destroyed: pages held by what outlives it let go of their textures through it.
+  static auto* const store = new GlPageStore;
+  return *store;
 }
 
 unsigned GlPageStore::Make(int width, int height) {

@@ -48,15 +48,15 @@ class Painter {
   /// drawn again are whole tiles of rows counted from the top, what lies under all that moves is kept upside
   /// down, and so is the kept picture where it is a framebuffer of the painter's own. Or the right way up.
   void DrawFromTheTop(bool isFromTheTop = true);
-  /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
+  /// Brings the picture up to date. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Within a scene the rasteriser's commands, taken among what lives on, leave holes in the heap as they are
   /// freed, and each hole's pages stay resident: a megabyte or two in a second of play, several over a level.
   /// Once a second of frames, gives their pages back, and says so; the heap's top is kept for the frames of
   /// many calls. It takes up to a couple of milliseconds, for a moment that the drawing thread has to spare.
   bool GiveBackFreedHeap();
-  /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
-  /// bound: the two must be alike.
+  /// Draws the frame that was painted last, whole, into a picture apart from the kept one: the two must be
+  /// alike.
   void PaintAgainWhole();
   /// Copies the picture into the framebuffer that a window shows.
   void Show() const;
