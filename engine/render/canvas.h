@@ -19,7 +19,7 @@ inline Color Premultiplied(const Color& color) {
 }
 
 /// Where the batcher's draw calls become pixels: the window's picture and pictures of the painter's own, in
-/// pixels from their lower left corner, drawn from the textures of a page store.
+/// pixels from their lower left corner, drawn from the pages of `PageStore::Shared()`.
 class Canvas {
  public:
   struct Vertex {
@@ -84,8 +84,6 @@ class Canvas {
 
   virtual ~Canvas() = default;
 
-  /// Where the textures that calls draw with live.
-  virtual PageStore& Pages() = 0;
   /// A picture of so many pixels, whose pixels are not yet known.
   virtual std::unique_ptr<Picture> MakePicture(Vec2 size) = 0;
   /// Draws the clipped calls, in their order, into the picture, or into the window's where there is none;

@@ -13,7 +13,6 @@ class GlCanvas : public Canvas {
  public:
   GlCanvas();
 
-  PageStore& Pages() override { return PageStore::Shared(); }
   std::unique_ptr<Picture> MakePicture(Vec2 size) override;
   void Draw(Picture* target, bool isUpsideDown, std::span<const Vertex> vertices, std::span<const Call> calls,
             std::span<const Clip> clips) override;
