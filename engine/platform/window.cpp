@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/render/gl_objects.h"
+#include "engine/render/page_store.h"
 #include "engine/render/raster.h"
 
 namespace {
@@ -31,15 +31,22 @@ int ShelfHeight(int height) {
 }  // namespace
 
 struct Atlas::Page {
-  Page(int width, int height) : width(width), height(height), texture(width, height) { ++changes; }
-  ~Page() { ++changes; }
+  Page(PageStore& store, int width, int height)
+      : store(store), width(width), height(height), texture(store.Make(width, height)) {
+    ++changes;
+  }
+  ~Page() {
+    store.Free(texture);
+    ++changes;
+  }
   Page(const Page&) = delete;
   Page& operator=(const Page&) = delete;
   /// The texels that rasters take, on shelves as tall as the tallest that they can hold.
   int Used() const;
 
+  PageStore& store;
   int width, height;
-  GlTexture texture;
+  unsigned texture;
   /// The shelves across the page's whole width.
   std::map<int, std::weak_ptr<Shelf>> shelvesByTop;
   /// The columns cut from its shelves, and from theirs.
@@ -163,19 +170,21 @@ int Atlas::Own::Width() const { return _page ? _page->width : 0; }
 
 int Atlas::Own::Height() const { return _page ? _page->height : 0; }
 
-unsigned Atlas::Own::Texture() const { return _page ? _page->texture.Name() : 0; }
+unsigned Atlas::Own::Texture() const { return _page ? _page->texture : 0; }
 
 void Atlas::Own::Write(int top, int rows, const std::uint32_t* framedTexels) const {
-  _page->texture.Write(0, top, _page->width, rows, framedTexels);
+  _page->store.Write(_page->texture, 0, top, _page->width, rows, framedTexels);
 }
 
 bool Atlas::IsOwn(int framedWidth, int framedHeight) {
   return framedWidth > kMaxPackedSide || framedHeight > kMaxPackedSide;
 }
 
-Atlas::Own Atlas::MakeOwn(int framedWidth, int framedHeight) {
+Atlas::Atlas(PageStore& store) : _store(store) {}
+
+Atlas::Own Atlas::MakeOwn(int framedWidth, int framedHeight) const {
   Own own;
-  own._page = std::make_shared<Page>(framedWidth, framedHeight);
+  own._page = std::make_shared<Page>(_store, framedWidth, framedHeight);
   return own;
 }
 
@@ -184,7 +193,7 @@ Atlas::Region Atlas::Add(const Raster& raster, const InkCells& ink, Own own) {
   const int height = raster.FramedHeight();
   const auto shelf = ShelfFor(width, height, true, std::move(own));
   const int left = shelf->Take(width);
-  shelf->page->texture.Write(left, shelf->top, width, height, raster.FramedTexels());
+  _store.Write(shelf->page->texture, left, shelf->top, width, height, raster.FramedTexels());
   return Placed(shelf, left, width, height, ink);
 }
 
@@ -200,7 +209,7 @@ Atlas::Region Atlas::Placed(const std::shared_ptr<Shelf>& shelf, int left, int w
   const Page& page = *shelf->page;
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
-  return {page.texture.Name(),
+  return {page.texture,
           {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, (width - 2 * Raster::kFrame) * u,
            (height - 2 * Raster::kFrame) * v},
           {static_cast<float>(page.width), static_cast<float>(page.height)},
@@ -219,19 +228,11 @@ std::shared_ptr<const void> Atlas::HoldPage(const Region& region) const {
 
 Raster Atlas::ReadHalved(const Region& region) const {
   const auto& place = *std::static_pointer_cast<const Place>(region.lease);
-  GLint reading = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-  const GlFramebuffer source;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         place.shelf->page->texture.Name(), 0);
-  Raster half =
-      Raster::Halved(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame,
-                     [&](int first, int count, std::uint32_t* texels) {
-                       GlTexture::Read(place.left, place.shelf->top + first, place.width, count, texels);
-                     });
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-  return half;
+  return Raster::Halved(place.width - 2 * Raster::kFrame, place.height - 2 * Raster::kFrame,
+                        [&](int first, int count, std::uint32_t* texels) {
+                          _store.Read(place.shelf->page->texture, place.left, place.shelf->top + first,
+                                      place.width, count, texels);
+                        });
 }
 
 bool Atlas::CloseSparsestPage() {
@@ -290,29 +291,13 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
   const int left = shelf->Take(from.width);
   const Page& page = *shelf->page;
 
-  GLint reading = 0;
-  GLint drawing = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
-  const GLboolean isScissored = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  const GlFramebuffer source, target;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source.Name());
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                         from.shelf->page->texture.Name(), 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Name());
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture.Name(), 0);
-  const int top = from.shelf->top;
-  glBlitFramebuffer(from.left, top, from.left + from.width, top + from.height, left, shelf->top,
-                    left + from.width, shelf->top + from.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
-  if (isScissored) glEnable(GL_SCISSOR_TEST);
+  _store.Copy(from.shelf->page->texture, from.left, from.shelf->top, from.width, from.height, page.texture,
+              left, shelf->top);
 
   const float u = 1.0f / page.width;
   const float v = 1.0f / page.height;
   return Region{
-      page.texture.Name(),
+      page.texture,
       {(left + Raster::kFrame) * u, (shelf->top + Raster::kFrame) * v, region.uv.width, region.uv.height},
       region.texels,
       ++lastSerial,
@@ -323,8 +308,8 @@ std::optional<Atlas::Region> Atlas::Move(const Region& region) {
 std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpenPage, Own own) {
   if (IsOwn(width, height)) {
     const bool isMade = own.Width() == width && own.Height() == height;
-    return std::make_shared<Shelf>(isMade ? std::move(own._page) : std::make_shared<Page>(width, height), 0,
-                                   height, 0, width);
+    return std::make_shared<Shelf>(
+        isMade ? std::move(own._page) : std::make_shared<Page>(_store, width, height), 0, height, 0, width);
   }
   const int framedHeight = height;
   height = ShelfHeight(height);
@@ -413,14 +398,14 @@ std::shared_ptr<Atlas::Shelf> Atlas::ShelfFor(int width, int height, bool mayOpe
       texels += page->width * page->height;
     }
     if (texels <= kTallTexelsOfTheirOwn) {
-      auto shelf =
-          std::make_shared<Shelf>(std::make_shared<Page>(width, framedHeight), 0, framedHeight, 0, width);
+      auto shelf = std::make_shared<Shelf>(std::make_shared<Page>(_store, width, framedHeight), 0,
+                                           framedHeight, 0, width);
       _tallOfTheirOwn.push_back(shelf->page);
       return shelf;
     }
   }
 
-  const auto page = std::make_shared<Page>(kPageSide, kPageSide);
+  const auto page = std::make_shared<Page>(_store, kPageSide, kPageSide);
   _pages.push_back(page);
   return open(page, nullptr, 0);
 }

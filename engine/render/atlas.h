@@ -7,6 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/ink_cells.h"
+#include "engine/render/page_store.h"
 
 class Raster;
 
@@ -48,10 +49,13 @@ class Atlas {
     std::shared_ptr<Page> _page;
   };
 
+  /// Its pages live in the store.
+  explicit Atlas(PageStore& store = PageStore::Shared());
+
   /// Whether a raster of so many texels, its frame counted, has a texture to itself.
   static bool IsOwn(int framedWidth, int framedHeight);
   /// The texture of its own for a raster of so many texels, its frame counted.
-  static Own MakeOwn(int framedWidth, int framedHeight);
+  Own MakeOwn(int framedWidth, int framedHeight) const;
   /// Takes a place on a shelf of a page that has room, else on the page that a held region has left, if no
   /// region is left on it, else on a new page. A raster that has a texture to itself goes on `own` where that
   /// is its size, else on a new one.
@@ -87,6 +91,7 @@ class Atlas {
   /// None if that needs a new page and `mayOpenPage` is false.
   std::shared_ptr<Shelf> ShelfFor(int width, int height, bool mayOpenPage = true, Own own = {});
 
+  PageStore& _store;
   std::vector<std::weak_ptr<Page>> _pages;
   /// The textures of their own of tall rasters that found no room on the pages.
   std::vector<std::weak_ptr<Page>> _tallOfTheirOwn;

@@ -26,17 +26,8 @@ constexpr long kTopOverBeneath = 2;
 
 /// Below this share of the view, sparing an opaque sprite the blending is not worth a draw call.
 constexpr float kMinUnblendedShare = 0.1f;
-constexpr GLint kMaskUnit = 1;
 /// How many calls a call that is drawn again may be drawn before, to join an earlier one.
 constexpr std::size_t kMostJoinedBack = 64;
-
-enum Feature { kDesaturated = 1, kShaped = 2, kMasked = 4 };
-
-Color Premultiplied(const Color& color) {
-  const float alpha = Clamp01(color.a);
-  const auto channel = [alpha](float value) { return Clamp01(value) * alpha; };
-  return {channel(color.r), channel(color.g), channel(color.b), alpha};
-}
 
 /// Rasters are stored top row first.
 Affine ArtToUv(const Artwork& art, const Rect& uv) {
@@ -865,89 +856,13 @@ bool SameBits(const T& a, const T& b) {
   return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 
-void SetInverse(GLint uniform, const Affine& transform) {
-  const auto [x, y, origin] = transform.Inverse().value_or(Affine{});
-  const float columns[] = {x.x, x.y, y.x, y.y, origin.x, origin.y};
-  glUniformMatrix3x2fv(uniform, 1, GL_FALSE, columns);
-}
-
 }  // namespace
 
-Batcher::Batcher(TextureCache& textures)
-    : _textures(textures), _plain(kVertexShader, kPlainShader), _texels(kVertexShader, kTexelShader) {
-  constexpr std::uint32_t kWhite = 0xffffffff;
-  _white.Write(0, 0, 1, 1, &kWhite);
-  glBindBuffer(GL_ARRAY_BUFFER, _buffer.Name());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Name());
-  const auto describe = [](GLuint location, int floats, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offset));
-  };
-  describe(0, 2, offsetof(Vertex, position));
-  describe(1, 2, offsetof(Vertex, uv));
-  describe(2, 4, offsetof(Vertex, color));
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  // After each compile the compiler may let go of what it keeps from one compile for the next: some
-  // megabytes on a software rasteriser, and a few milliseconds to make again.
-  glReleaseShaderCompiler();
-  TurnOver(false);
-}
+Batcher::Batcher(TextureCache& textures, Canvas& canvas) : _textures(textures), _canvas(canvas) {}
 
-void Batcher::MakeUsualEffects() {
-  // Compiled together, before a level is likely to show them, so that the compiler lets go once. Each
-  // program that the software rasteriser has compiled holds about a megabyte for as long as it lives: a
-  // greyed picture, which is rare, and a mix of effects, rarer still, are compiled when a frame first wants
-  // one.
-  bool isCompiled = false;
-  for (const int features : {kShaped, kMasked}) {
-    std::unique_ptr<GlProgram>& program = _effects.at(features);
-    if (program) continue;
-    program = MakeEffects(features);
-    isCompiled = true;
-  }
-  if (isCompiled) glReleaseShaderCompiler();
-}
+void Batcher::MakeUsualEffects() { _canvas.MakeUsualEffects(); }
 
-std::unique_ptr<GlProgram> Batcher::MakeEffects(int features) const {
-  std::string source = "#version 300 es\n";
-  if (features & kDesaturated) source += "#define DESATURATED\n";
-  if (features & kShaped) source += "#define SHAPED\n";
-  if (features & kMasked) source += "#define MASKED\n";
-  auto program = std::make_unique<GlProgram>(kVertexShader, (source + kEffectsShader).c_str());
-  program->Use();
-  glUniform1f(program->Uniform("turn"), _upsideDown > 0 ? -1 : 1);
-  return program;
-}
-
-void Batcher::LetGoOfTextures() {
-  const std::array<Vertex, 3> none{};
-  glBufferData(GL_ARRAY_BUFFER, sizeof none, none.data(), GL_STREAM_DRAW);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, 0, 0);
-  _texels.Use();
-  glDisable(GL_BLEND);
-  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _white.Name());
-  glBindSampler(0, _nearest.Name());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  // Again with both units, each with its texture and sampler: the rasteriser's storage holds the textures
-  // that the frame bound, and the program of fills samples only the first.
-  const GlProgram& masked = Effects(kMasked);
-  masked.Use();
-  glUniform1i(masked.Uniform("mask"), kMaskUnit);
-  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-  glBindTexture(GL_TEXTURE_2D, _white.Name());
-  glBindSampler(kMaskUnit, _nearest.Name());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(none.size()));
-  glBindSampler(kMaskUnit, 0);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glDisable(GL_SCISSOR_TEST);
-  glFinish();
-}
+void Batcher::LetGoOfTextures() { _canvas.LetGoOfStorage(); }
 
 void Batcher::Begin() {
   // The parts of what did not show in the frame before are made anew if it shows again.
@@ -978,7 +893,7 @@ void Batcher::Fill(const Rect& pixels, const Color& color) {
   const Rect viewport{static_cast<float>(box.left), static_cast<float>(box.bottom),
                       static_cast<float>(box.right - box.left), static_cast<float>(box.top - box.bottom)};
   // One texel, the same however it is filtered.
-  AddPiece({.texture = _white.Name(),
+  AddPiece({.texture = Canvas::kWhite,
             .isNearest = true,
             .isRectangles = true,
             .camera = -1,
@@ -1101,36 +1016,52 @@ void Batcher::JoinRedrawn(std::size_t first) {
   std::ranges::move(batches, std::back_inserter(_batches));
 }
 
-int Batcher::Draw(std::span<const PixelBox> boxes, int first, int last, bool isUpsideDown) {
+int Batcher::Draw(Canvas::Picture* target, std::span<const PixelBox> boxes, int first, int last,
+                  bool isUpsideDown) {
   const auto calls = std::span(_batches).subspan(first, (last < 0 ? std::ssize(_batches) : last) - first);
   if (calls.empty() || boxes.empty()) return 0;
-  glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(), GL_STREAM_DRAW);
-  _indices.clear();
-  for (Batch& batch : calls) {
-    if (!IsIndexed(batch)) continue;
-    batch.firstIndex = static_cast<int>(_indices.size());
-    const Span& firstSpan = _spans[batch.firstPiece];
-    const Span& lastSpan = _spans[batch.firstPiece + batch.pieceCount - 1];
-    for (int quad = firstSpan.first; quad < lastSpan.first + lastSpan.count; quad += std::ssize(kCorners)) {
-      for (const int corner : kTriangleCorners) _indices.push_back(static_cast<GLuint>(quad + corner));
-    }
-  }
-  if (!_indices.empty()) {
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, _indices.size() * sizeof(GLuint), _indices.data(), GL_STREAM_DRAW);
-  }
-  if (isUpsideDown) TurnOver(true);
-  glEnable(GL_SCISSOR_TEST);
-  int drawCalls = 0;
+  _calls.clear();
+  for (const Batch& batch : calls) _calls.push_back(CallOf(batch));
+  _clips.clear();
   for (const PixelBox& box : boxes) {
-    for (const Batch& batch : calls) {
-      if (!Reaches(batch, box)) continue;
-      Submit(batch, box);
-      ++drawCalls;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (!Reaches(calls[i], box)) continue;
+      _clips.push_back({static_cast<int>(i), box});
+      // All of it, even where only a few of its pieces reach into the box: a software rasteriser looks at
+      // the whole call to choose how it draws.
+      _verticesSent += _calls[i].count;
     }
   }
-  glDisable(GL_SCISSOR_TEST);
-  if (isUpsideDown) TurnOver(false);
-  return drawCalls;
+  _canvas.Draw(target, isUpsideDown, _vertices, _calls, _clips);
+  return static_cast<int>(_clips.size());
+}
+
+Canvas::Call Batcher::CallOf(const Batch& batch) const {
+  const Span& first = _spans[batch.firstPiece];
+  const Span& last = _spans[batch.firstPiece + batch.pieceCount - 1];
+  Canvas::Call call{.texture = batch.texture,
+                    .blends = batch.blends,
+                    .isNearest = batch.isNearest,
+                    .isFourCorners = IsIndexed(batch),
+                    .viewport = batch.viewport,
+                    .worldToPixels = batch.worldToPixels,
+                    .scissor = batch.scissor,
+                    .first = first.first,
+                    .count = last.first + last.count - first.first,
+                    .hasEffects = batch.hasEffects,
+                    .effect = batch.effect};
+  if (batch.maskRegion) {
+    const auto& mask = batch.mask;
+    const Atlas::Region& region = *batch.maskRegion;
+    const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
+    const Affine unitToUv = ArtToUv(*mask->art, region.uv) * unitToSource;
+    call.mask =
+        Canvas::Mask{.sourceToWorld = mask->sourceToWorld,
+                     .unitToSource = unitToSource,
+                     .region = {unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x, unitToUv.yAxis.y},
+                     .texture = region.texture};
+  }
+  return call;
 }
 
 float Batcher::MovingShare(int last, const PixelBox& screen) const {
@@ -1172,19 +1103,6 @@ bool Batcher::Reaches(const Batch& batch, const PixelBox& box) const {
   // of its pieces reaches into.
   const auto pieces = std::span(_pieces).subspan(batch.firstPiece, batch.pieceCount);
   return std::ranges::any_of(pieces, [&](const Piece& piece) { return piece.bounds.Overlaps(box); });
-}
-
-void Batcher::TurnOver(bool isUpsideDown) {
-  _upsideDown = isUpsideDown ? Screen::Height() : 0;
-  for (const GlProgram* program : {&_plain, &_texels}) {
-    program->Use();
-    glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
-  }
-  for (const auto& program : _effects) {
-    if (!program) continue;
-    program->Use();
-    glUniform1f(program->Uniform("turn"), isUpsideDown ? -1 : 1);
-  }
 }
 
 int Batcher::StillUnder() const {
@@ -1272,7 +1190,7 @@ void Batcher::Append(const DrawList::Mesh& mesh, std::span<const DrawList::Quad>
       isWhite && mesh.isQuick && !blends && std::ranges::all_of(quads, [](const DrawList::Quad& quad) {
         return std::ranges::all_of(quad, [](const DrawList::Vertex& vertex) { return vertex.color.a >= 1; });
       });
-  Batch batch{.texture = isOneColour ? _white.Name() : region.texture,
+  Batch batch{.texture = isOneColour ? Canvas::kWhite : region.texture,
               .blends = blends,
               .isNearest = isOneColour ||
                            LandsOnTexels(quads, toUv, region.texels, target.worldToPixels, target.viewport),
@@ -1463,88 +1381,4 @@ void Batcher::AddPiece(Batch batch, std::uint64_t look, const PixelBox& bounds, 
   _spans.push_back(vertices);
 }
 
-void Batcher::Submit(const Batch& batch, const PixelBox& box) {
-  PixelBox scissor = batch.scissor.Intersection(box);
-  Rect viewport = batch.viewport;
-  if (_upsideDown > 0) {
-    scissor = {scissor.left, _upsideDown - scissor.top, scissor.right, _upsideDown - scissor.bottom};
-    viewport.y = static_cast<float>(_upsideDown) - viewport.y - viewport.height;
-  }
-  glScissor(scissor.left, scissor.bottom, scissor.right - scissor.left, scissor.top - scissor.bottom);
-  if (batch.hasEffects) {
-    UseEffects(batch);
-  } else {
-    (batch.isNearest ? _texels : _plain).Use();
-  }
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-  (batch.blends ? glEnable : glDisable)(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, batch.texture);
-  glBindSampler(0, batch.isNearest ? _nearest.Name() : 0);
-  // All of it, even where only a few of its pieces reach into the box: a software rasteriser looks at the
-  // whole call to choose how it draws.
-  const Span& first = _spans[batch.firstPiece];
-  const Span& last = _spans[batch.firstPiece + batch.pieceCount - 1];
-  const int count = last.first + last.count - first.first;
-  if (IsIndexed(batch)) {
-    const auto indices = static_cast<GLsizei>(count / kCorners.size() * kTriangleCorners.size());
-    glDrawRangeElements(GL_TRIANGLES, first.first, first.first + count - 1, indices, GL_UNSIGNED_INT,
-                        reinterpret_cast<void*>(static_cast<std::size_t>(batch.firstIndex) * sizeof(GLuint)));
-  } else {
-    glDrawArrays(GL_TRIANGLES, first.first, count);
-  }
-  _verticesSent += count;
-}
-
-const GlProgram& Batcher::Effects(int features) {
-  std::unique_ptr<GlProgram>& program = _effects.at(features);
-  if (!program) {
-    program = MakeEffects(features);
-    glReleaseShaderCompiler();
-  }
-  return *program;
-}
-
-int Batcher::Programs() const {
-  return 2 + static_cast<int>(
-                 std::ranges::count_if(_effects, [](const auto& program) { return program != nullptr; }));
-}
-
-void Batcher::UseEffects(const Batch& batch) {
-  const Material material = batch.effect ? batch.effect->material : Material{};
-  const bool isShaped = material.cornerRadius > 0 || material.outlineThickness > 0;
-  const auto& mask = batch.mask;
-  const Atlas::Region* region = batch.maskRegion ? &*batch.maskRegion : nullptr;
-  const GlProgram& effects = Effects((material.saturation != 1 ? kDesaturated : 0) |
-                                     (isShaped ? kShaped : 0) | (region ? kMasked : 0));
-  effects.Use();
-  glUniform1f(effects.Uniform("saturation"), material.saturation);
-  // The shaders find their pixel from where it lies in the framebuffer.
-  const Affine worldToPixels =
-      _upsideDown > 0 ? Affine{{1, 0}, {0, -1}, {0, static_cast<float>(_upsideDown)}} * batch.worldToPixels
-                      : batch.worldToPixels;
-  if (isShaped) {
-    const Rect& shape = batch.effect->shape;
-    const Affine toPixels = worldToPixels * batch.effect->shapeToWorld * Affine{.origin = shape.Center()};
-    const float radius = material.cornerRadius;
-    const Color outline = Premultiplied(material.outlineColor);
-    SetInverse(effects.Uniform("pixelToShape"), toPixels);
-    glUniform2f(effects.Uniform("halfSize"), shape.width / 2, shape.height / 2);
-    glUniform4f(effects.Uniform("radii"), radius * material.roundTopLeft, radius * material.roundTopRight,
-                radius * material.roundBottomRight, radius * material.roundBottomLeft);
-    glUniform1f(effects.Uniform("outlineThickness"), material.outlineThickness);
-    glUniform4f(effects.Uniform("outlineColor"), outline.r, outline.g, outline.b, outline.a);
-    glUniform1f(effects.Uniform("pixelWidth"), 1 / Magnification(toPixels));
-  }
-
-  if (region) {
-    const Affine unitToSource = Mapping({0, 0, 1, 1}, mask->source);
-    const Affine unitToUv = ArtToUv(*mask->art, region->uv) * unitToSource;
-    SetInverse(effects.Uniform("pixelToMask"), worldToPixels * mask->sourceToWorld * unitToSource);
-    glUniform4f(effects.Uniform("maskRegion"), unitToUv.origin.x, unitToUv.origin.y, unitToUv.xAxis.x,
-                unitToUv.yAxis.y);
-    glUniform1i(effects.Uniform("mask"), kMaskUnit);
-    glActiveTexture(GL_TEXTURE0 + kMaskUnit);
-    glBindTexture(GL_TEXTURE_2D, region->texture);
-    glActiveTexture(GL_TEXTURE0);
-  }
-}
+int Batcher::Programs() const { return _canvas.Programs(); }

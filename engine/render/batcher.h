@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/canvas.h"
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/gl_objects.h"
 #include "engine/render/texture_cache.h"
 
 /// The convex outlines that the ink of a raster may be drawn over where it turns, within the texels that a
@@ -56,19 +56,12 @@ class Batcher {
     TextureCache::Patience patience = TextureCache::Patience::None;
   };
 
-  explicit Batcher(TextureCache& textures);
+  Batcher(TextureCache& textures, Canvas& canvas);
 
   /// Starts a frame.
   void Begin();
-  /// The rasteriser keeps what a frame drew with, even once it is deleted, in that frame's storage of its
-  /// own, until it takes that storage up for a later frame: the first of its storages that it has done, or a
-  /// new one if it is still drawing into all of them. This draws nothing, so that the storage of the frame
-  /// before is taken up and lets go of what the scene that was left drew with now, before the new scene's
-  /// textures are made; and waits until that is done, so that the frame's own draws take up the same storage
-  /// again rather than new. A window's frames are each waited for, and never take up a second storage again:
-  /// what a first frame drew into one would be kept for as long as the game ran. It draws once in the state
-  /// of a fill and once with the program of masked pictures, which samples both units, each in a state of its
-  /// own that the rasteriser compiles once.
+  /// Lets go of what the canvas keeps of the textures that the frames before drew with, before a new
+  /// scene's textures are made.
   void LetGoOfTextures();
   /// Paints the pixels, under what comes after.
   void Fill(const Rect& pixels, const Color& color);
@@ -90,15 +83,16 @@ class Batcher {
   long VerticesSent() const { return _verticesSent; }
   /// The programs compiled so far.
   int Programs() const;
-  /// Compiles the programs of the effects that most levels show, a rounded panel and a mask, if no frame has
-  /// yet: after the first picture, which seldom shows either and waits for what is compiled before it.
+  /// Makes ahead what the canvas takes to draw the effects that most levels show: after the first picture,
+  /// which seldom shows them and waits for what is made before it.
   void MakeUsualEffects();
   /// From the next frame on, draws each picture over all of its quads, clear parts and all, or only over its
   /// ink: the two look alike.
   void DrawClearParts(bool isDrawn) { _isClearDrawn = isDrawn; }
-  /// Draws these pixels of the frame, of the calls from `first` on, or before `last`, the right way up or
-  /// upside down; returns the number of draw calls.
-  int Draw(std::span<const PixelBox> boxes, int first = 0, int last = -1, bool isUpsideDown = false);
+  /// Draws these pixels of the frame into the picture, or the window's, of the calls from `first` on, or
+  /// before `last`, the right way up or upside down; returns the number of draw calls.
+  int Draw(Canvas::Picture* target, std::span<const PixelBox> boxes, int first = 0, int last = -1,
+           bool isUpsideDown = false);
   /// The share of the screen's tiles that the calls before `last` that move reach into: what they draw
   /// changes there, in this frame or in one of the next few.
   float MovingShare(int last, const PixelBox& screen) const;
@@ -106,15 +100,11 @@ class Batcher {
   int CallsOver(std::span<const PixelBox> boxes, int first = 0, int last = -1) const;
 
  private:
-  struct Vertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;  ///< Premultiplied.
-  };
+  using Vertex = Canvas::Vertex;
 
   /// Draw calls that follow one another and differ only in their pixels.
   struct Batch {
-    GLuint texture = 0;
+    unsigned texture = 0;
     bool blends = false;
     /// Samples the nearest texel, where that is what linear filtering would give.
     bool isNearest = false;
@@ -137,8 +127,6 @@ class Batcher {
     PixelBox bounds;
     /// The pixels of the boxes of the calls that were joined into this one, each counted apart.
     long reach = 0;
-    /// Of a call drawn by index, where its indices begin in the draw that sends it.
-    int firstIndex = 0;
   };
 
   /// Whether the call sends each quad as its four corners and six indices, rather than as six vertices: the
@@ -163,31 +151,18 @@ class Batcher {
   void JoinRedrawn(std::size_t first);
   /// Whether the call draws into the box: one of its pieces reaches into it.
   bool Reaches(const Batch& batch, const PixelBox& box) const;
-  void Submit(const Batch& batch, const PixelBox& box);
-  void UseEffects(const Batch& batch);
-  /// Every program draws upside down, or the right way up.
-  void TurnOver(bool isUpsideDown);
-  /// The framebuffer's height while the frame is drawn upside down, else 0.
-  int _upsideDown = 0;
-  /// `features` are the bits of `Feature` in `batcher.cpp`. Compiles the program if it has none yet.
-  const GlProgram& Effects(int features);
-  std::unique_ptr<GlProgram> MakeEffects(int features) const;
+  /// What the canvas takes of a call.
+  Canvas::Call CallOf(const Batch& batch) const;
 
   TextureCache& _textures;
-  GlProgram _plain;
-  /// For the pictures sampled the nearest way.
-  GlProgram _texels;
-  GlNearestSampler _nearest;
-  std::array<std::unique_ptr<GlProgram>, 8> _effects;
-  GlBuffer _buffer;
-  GlBuffer _indexBuffer;
-  /// The indices of the calls drawn by index, laid out anew for each draw.
-  std::vector<GLuint> _indices;
-  GlTexture _white{1, 1};
+  Canvas& _canvas;
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::vector<Piece> _pieces;
   std::vector<Span> _spans;  ///< One for each piece.
+  /// What a draw hands to the canvas, laid out anew for each.
+  std::vector<Canvas::Call> _calls;
+  std::vector<Canvas::Clip> _clips;
   /// What a mesh's quads become, drawn over their ink and cut to those that reach into the scissor: kept from
   /// mesh to mesh, so that a frame takes no memory for them.
   std::vector<DrawList::Quad> _inked, _seen;

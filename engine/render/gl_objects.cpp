@@ -3,7 +3,6 @@
 #include <GLES2/gl2ext.h>
 
 #include <array>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -32,8 +31,8 @@ void Attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
-GlTexture::GlTexture(int width, int height) {
-  glBindTexture(GL_TEXTURE_2D, Name());
+void GlTexture::Allocate(GLuint name, int width, int height) {
+  glBindTexture(GL_TEXTURE_2D, name);
   glTexImage2D(GL_TEXTURE_2D, 0, TexelFormat(), width, height, 0, TexelFormat(), GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -51,29 +50,26 @@ GlNearestSampler::GlNearestSampler() {
   glSamplerParameteri(Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-bool GlTexture::ReadsBackSwapped() { return HasBgraTextures(); }
-
-void GlTexture::Read(int x, int y, int width, int height, void* texels) {
+void GlTexture::Read(int x, int y, int width, int height, std::uint32_t* texels) {
   // In the texture's own byte order where the rasteriser reads it so: that is a copy of memory, where RGBA
   // from a texture of the other order is converted texel by texel, several times slower.
   GLint format = GL_RGBA;
   GLint type = GL_UNSIGNED_BYTE;
-  if (ReadsBackSwapped()) {
+  if (HasBgraTextures()) {
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
   }
-  const bool isOwnOrder = ReadsBackSwapped() && format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
+  const bool isOwnOrder = HasBgraTextures() && format == GL_BGRA_EXT && type == GL_UNSIGNED_BYTE;
   glReadPixels(x, y, width, height, isOwnOrder ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  if (!ReadsBackSwapped() || isOwnOrder) return;
-  auto* const words = static_cast<std::uint32_t*>(texels);
+  if (!HasBgraTextures() || isOwnOrder) return;
   for (long i = 0; i < static_cast<long>(width) * height; ++i) {
-    const std::uint32_t texel = words[i];
-    words[i] = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
+    const std::uint32_t texel = texels[i];
+    texels[i] = (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16;
   }
 }
 
-void GlTexture::Write(int x, int y, int width, int height, const void* texels) const {
-  glBindTexture(GL_TEXTURE_2D, Name());
+void GlTexture::Write(GLuint name, int x, int y, int width, int height, const void* texels) {
+  glBindTexture(GL_TEXTURE_2D, name);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, TexelFormat(), GL_UNSIGNED_BYTE, texels);
 }
 

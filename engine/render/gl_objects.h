@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <string_view>
 
 /// Owns the name of one GL object.
@@ -31,13 +32,16 @@ class GlNearestSampler : public GlObject<glGenSamplers, glDeleteSamplers> {
 /// A texture in cairo's byte order, filtered linearly.
 class GlTexture : public GlObject<glGenTextures, glDeleteTextures> {
  public:
-  GlTexture(int width, int height);
-  void Write(int x, int y, int width, int height, const void* texels) const;
-  /// Whether texels read back as RGBA come with red and blue swapped from cairo's order.
-  static bool ReadsBackSwapped();
+  GlTexture(int width, int height) { Allocate(Name(), width, height); }
+  void Write(int x, int y, int width, int height, const void* texels) const {
+    Write(Name(), x, y, width, height, texels);
+  }
+  /// Gives the texture of that name its texels, not yet known, and the way that it is sampled.
+  static void Allocate(GLuint name, int width, int height);
+  static void Write(GLuint name, int x, int y, int width, int height, const void* texels);
   /// Reads these texels of the framebuffer that is bound for reading, which holds a texture, in cairo's
   /// order.
-  static void Read(int x, int y, int width, int height, void* texels);
+  static void Read(int x, int y, int width, int height, std::uint32_t* texels);
 };
 
 /// A linked pair of shaders.

@@ -23,7 +23,7 @@ class Easel {
     Painter& painter = mode == Painter::Mode::Still ? _still : _live;
     const int waited = painter.TextureWaits();
     const Painter::Frame frame = painter.Paint(whole);
-    glFinish();
+    painter.Finish();
     return {frame.drawCalls,        frame.drawCallsUnder, painter.TextureWaits() - waited,
             painter.TextureCount(), frame.pixels,         painter.Programs(),
             frame.vertices};
@@ -46,7 +46,12 @@ class Easel {
   /// The window's picture as it was last drawn, drawn again whole.
   void DrawAgainWhole() {
     _live.PaintAgainWhole();
-    glFinish();
+    _live.Finish();
+  }
+
+  /// The picture that the painter drew last, or drew again whole, from its top row.
+  Bitmap ReadBack(Painter::Mode mode, bool isWhole = false) const {
+    return (mode == Painter::Mode::Still ? _still : _live).ReadBack(isWhole);
   }
 
  private:
@@ -67,19 +72,6 @@ Easel& TheEasel() {
   return *easel;
 }
 
-/// The picture in the framebuffer that is bound, from its top row; a window's is drawn upside down, as its
-/// rows are kept from the top.
-Bitmap ReadBack(bool isWindowFromTheTop = false) {
-  const int width = Screen::Width();
-  const int height = Screen::Height();
-  Bitmap picture{width, height, std::vector<Pixel>(width * height)};
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-  if (isWindowFromTheTop) return picture;
-  const auto row = [&](int y) { return picture.pixels.begin() + y * width; };
-  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
-  return picture;
-}
-
 }  // namespace
 
 int Offscreen::Draw() { return TheEasel().Draw(Painter::Mode::Still).drawCalls; }
@@ -92,18 +84,18 @@ void Offscreen::Idle() { TheEasel().Idle(); }
 
 Bitmap Offscreen::Capture() {
   Draw();
-  return ReadBack();
+  return TheEasel().ReadBack(Painter::Mode::Still);
 }
 
 Bitmap Offscreen::CaptureAsWindow() {
   DrawAsWindow();
-  return ReadBack(isFromTheTop);
+  return TheEasel().ReadBack(Painter::Mode::RealTime);
 }
 
 Offscreen::Pair Offscreen::CaptureBothWays() {
-  Pair pair{.frame = DrawAsWindow(), .kept = ReadBack(isFromTheTop)};
+  Pair pair{.frame = DrawAsWindow(), .kept = TheEasel().ReadBack(Painter::Mode::RealTime)};
   TheEasel().DrawAgainWhole();
-  pair.whole = ReadBack(isFromTheTop);
+  pair.whole = TheEasel().ReadBack(Painter::Mode::RealTime, true);
   return pair;
 }
 

@@ -88,34 +88,18 @@ bool IsSame(const Affine& a, const Affine& b) {
 
 Painter::Painter(Mode mode) : _mode(mode), _textures(mode == Mode::RealTime ? kKeptFrames : kKeptStills) {}
 
-Painter::Picture::Picture(Vec2 size)
-    : _size(size), _texture(static_cast<int>(size.x), static_cast<int>(size.y)) {
-  Bind();
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
-}
-
-bool Painter::Prepare(std::optional<Picture>& picture) {
+bool Painter::Prepare(Picture& picture) {
   const bool isNew = !picture || picture->Size() != Screen::Size();
   if (isNew) {
     picture.reset();
-    picture.emplace(Screen::Size());
+    picture = _canvas->MakePicture(Screen::Size());
   }
-  picture->Bind();
   return isNew;
 }
 
 bool Painter::PrepareKept() {
   if (!_isIntoWindow) return Prepare(_picture);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return std::exchange(_windowSize, Screen::Size()) != Screen::Size();
-}
-
-void Painter::BindKept() const {
-  if (_isIntoWindow) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  } else {
-    _picture->Bind();
-  }
 }
 
 float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeight * kArtPixelsPerUnit); }
@@ -192,10 +176,10 @@ Painter::Frame Painter::Paint(bool whole) {
   if (_apart != _stillUnder) pieces = _batcher.Pieces(_apart);
   _changed = WithFewerCalls(
       _batcher, _damage.Update(pieces, screen, isNew || whole || _mode == Mode::Still, Rows()), _apart, -1);
-  if (_apart > 0) CopyUnder(*_under, _changed);
-  frame.drawCalls += _batcher.Draw(_changed, _apart, -1, IsKeptUpsideDown());
+  if (_apart > 0) CopyUnder(*_under, Kept(), _changed);
+  frame.drawCalls += _batcher.Draw(Kept(), _changed, _apart, -1, IsKeptUpsideDown());
   // What the frames to come will want is made while the rasteriser draws this one.
-  _textures.AfterDraw();
+  _textures.AfterDraw([this] { _canvas->Flush(); });
   for (const PixelBox& box : _changed) frame.pixels += box.Area();
   frame.vertices = _batcher.VerticesSent();
   const bool isNearlyWhole =
@@ -259,29 +243,14 @@ int Painter::PaintUnder(std::span<const Piece> pieces, bool whole) {
       _batcher,
       _underDamage.Update(pieces.first(_batcher.PiecesOf(_stillUnder)), screen, isNew || whole, Rows()), 0,
       _stillUnder);
-  const int drawCalls = _batcher.Draw(changed, 0, _stillUnder, _isFromTheTop);
-  BindKept();
-  return drawCalls;
+  return _batcher.Draw(_under.get(), changed, 0, _stillUnder, _isFromTheTop);
 }
 
-void Painter::CopyUnder(const Picture& under, std::span<const PixelBox> boxes) const {
-  GLint kept = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &kept);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, under.Framebuffer());
-  const int height = static_cast<int>(under.Size().y);
+void Painter::CopyUnder(const Canvas::Picture& under, Canvas::Picture* target,
+                        std::span<const PixelBox> boxes) const {
   // Where only the picture under is upside down, as for a window, its rows are turned over as they are
   // copied; where both are, as drawn for a window without one, they are copied as they are.
-  const auto rows = [height](const PixelBox& box, bool isUpsideDown) {
-    return isUpsideDown ? std::pair{height - box.top, height - box.bottom} : std::pair{box.bottom, box.top};
-  };
-  for (const PixelBox& box : boxes) {
-    auto [fromBottom, fromTop] = rows(box, _isFromTheTop);
-    const auto [toBottom, toTop] = rows(box, IsKeptUpsideDown());
-    if (_isFromTheTop != IsKeptUpsideDown()) std::swap(fromBottom, fromTop);
-    glBlitFramebuffer(box.left, fromBottom, box.right, fromTop, box.left, toBottom, box.right, toTop,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept);
+  _canvas->Copy(under, _isFromTheTop, target, IsKeptUpsideDown(), boxes);
 }
 
 bool Painter::GiveBackFreedHeap() {
@@ -295,21 +264,20 @@ void Painter::PaintAgainWhole() {
   const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
   if (_apart > 0) {
     Prepare(_checkUnder);
-    _batcher.Draw(std::span(&screen, 1), 0, _apart, _isFromTheTop);
+    _batcher.Draw(_checkUnder.get(), std::span(&screen, 1), 0, _apart, _isFromTheTop);
   }
   Prepare(_check);
-  if (_apart > 0) CopyUnder(*_checkUnder, std::span(&screen, 1));
-  _batcher.Draw(std::span(&screen, 1), _apart, -1, IsKeptUpsideDown());
+  if (_apart > 0) CopyUnder(*_checkUnder, _check.get(), std::span(&screen, 1));
+  _batcher.Draw(_check.get(), std::span(&screen, 1), _apart, -1, IsKeptUpsideDown());
 }
 
 void Painter::Show() const {
-  if (!_picture) return;
-  const int width = static_cast<int>(_picture->Size().x);
-  const int height = static_cast<int>(_picture->Size().y);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture->Framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  _picture->Bind();
+  if (_picture) _canvas->Show(*_picture);
+}
+
+Bitmap Painter::ReadBack(bool isWhole) const {
+  const Canvas::Picture* picture = isWhole ? _check.get() : Kept();
+  return picture ? _canvas->ReadBack(*picture, IsKeptUpsideDown()) : Bitmap{};
 }
 
 /// Where a camera of the game's view fills it, the bars are only around it.

@@ -48,18 +48,23 @@ class Painter {
   /// drawn again are whole tiles of rows counted from the top, what lies under all that moves is kept upside
   /// down, and so is the kept picture where it is a framebuffer of the painter's own. Or the right way up.
   void DrawFromTheTop(bool isFromTheTop = true);
-  /// Brings the picture up to date, and leaves its framebuffer bound. `whole` draws all of it again.
+  /// Brings the picture up to date. `whole` draws all of it again.
   Frame Paint(bool whole = false);
   /// Within a scene the rasteriser's commands, taken among what lives on, leave holes in the heap as they are
   /// freed, and each hole's pages stay resident: a megabyte or two in a second of play, several over a level.
   /// Once a second of frames, gives their pages back, and says so; the heap's top is kept for the frames of
   /// many calls. It takes up to a couple of milliseconds, for a moment that the drawing thread has to spare.
   bool GiveBackFreedHeap();
-  /// Draws the frame that was painted last, whole, into a picture apart from the kept one, and leaves that
-  /// bound: the two must be alike.
+  /// Draws the frame that was painted last, whole, into a picture apart from the kept one: the two must be
+  /// alike.
   void PaintAgainWhole();
   /// Copies the picture into the framebuffer that a window shows.
   void Show() const;
+  /// Waits until the canvas has drawn all that it was sent.
+  void Finish() const { _canvas->Finish(); }
+  /// The picture painted last, from its top row, or the one that `PaintAgainWhole` drew; none while it
+  /// draws into the window.
+  Bitmap ReadBack(bool isWhole = false) const;
   /// What the last frame drew again.
   const std::vector<PixelBox>& Changed() const { return _changed; }
   /// How often a frame has waited for a texture that was being rasterised.
@@ -113,19 +118,7 @@ class Painter {
   /// told apart once.
   enum Kind : std::uint8_t { kRenderer = 1, kCamera = 2, kMask = 4, kClip = 8, kPages = 16 };
 
-  /// A framebuffer as large as the screen.
-  class Picture {
-   public:
-    explicit Picture(Vec2 size);
-    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name()); }
-    Vec2 Size() const { return _size; }
-    GLuint Framebuffer() const { return _framebuffer.Name(); }
-
-   private:
-    Vec2 _size;
-    GlTexture _texture;
-    GlFramebuffer _framebuffer;
-  };
+  using Picture = std::unique_ptr<Canvas::Picture>;
 
   void Survey();
   /// Finds the pages, renderers and cameras of the scene, and the nodes that hold masks and clips.
@@ -147,34 +140,37 @@ class Painter {
   /// Tells the meshes of the camera's renderers whether they may be put on whole pixels, and shows what
   /// glides slowly where it was drawn until it has moved by a pixel.
   void HoldOrMove(const Affine& worldToPixels);
-  /// Made anew if the screen's size has changed; returns whether it was.
-  static bool Prepare(std::optional<Picture>& picture);
-  /// Binds the kept picture; returns whether the screen's size has changed since the last frame.
+  /// Made anew, as large as the screen, if the screen's size has changed; returns whether it was.
+  bool Prepare(Picture& picture);
+  /// Whether the screen's size has changed since the last frame.
   bool PrepareKept();
-  void BindKept() const;
+  /// The kept picture: none for the window's.
+  Canvas::Picture* Kept() const { return _isIntoWindow ? nullptr : _picture.get(); }
   void ChooseStillUnder();
   /// Brings the picture of what lies under all that moves up to date, in its own framebuffer; returns the
   /// number of draw calls.
   int PaintUnder(std::span<const Piece> pieces, bool whole);
-  /// Copies these pixels of the picture under into the framebuffer that is bound, where the frame is drawn.
-  void CopyUnder(const Picture& under, std::span<const PixelBox> boxes) const;
+  /// Copies these pixels of the picture under into the picture where the frame is drawn.
+  void CopyUnder(const Canvas::Picture& under, Canvas::Picture* target,
+                 std::span<const PixelBox> boxes) const;
   /// Whether the kept picture is drawn upside down: it is where a window's rows are kept from the top but the
   /// picture is a framebuffer of the painter's own, whose rows are kept from the bottom.
   bool IsKeptUpsideDown() const { return _isFromTheTop && !_isIntoWindow; }
   Damage::Rows Rows() const { return _isFromTheTop ? Damage::Rows::FromTheTop : Damage::Rows::FromTheBottom; }
 
   Mode _mode;
+  std::unique_ptr<Canvas> _canvas = Canvas::Make();
   TextureCache _textures;
-  Batcher _batcher{_textures};
+  Batcher _batcher{_textures, *_canvas};
   DrawList _list;
   Damage _damage;
-  std::optional<Picture> _picture, _check;
+  Picture _picture, _check;
   /// What lies under all that moves is drawn apart into a picture of its own, while something moves, and
   /// copied into the frame where it changes: so where it takes no fast way through the frame's tiles, among
   /// what moves, it is not drawn again. For the window it is drawn upside down: a window's framebuffer keeps
   /// its rows from the top, and the rasteriser copies rows in the same order as memory is copied, but turns
   /// a picture over pixel by pixel. Its rows in memory, and so its tiles, then run as the window's do.
-  std::optional<Picture> _under, _checkUnder;
+  Picture _under, _checkUnder;
   Damage _underDamage;
   /// The draw calls drawn into it in this frame, and in each frame before, those before the first that moved.
   int _stillUnder = 0;

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/render/gl_objects.h"
 
 namespace {
 
@@ -275,11 +274,11 @@ TextureCache::Texture TextureCache::Get(const ArtworkPtr& art, float scale, Pati
   return {&entry.mipmaps[index], entry.isOpaque, entry.isWhite};
 }
 
-void TextureCache::AfterDraw() {
-  // The rasteriser draws the frame while what is made here is made, where anything is.
+void TextureCache::AfterDraw(const std::function<void()>& beginDrawing) {
+  // The canvas draws the frame while what is made here is made, where anything is.
   bool isDrawing = false;
-  const auto draw = [&isDrawing] {
-    if (!std::exchange(isDrawing, true)) glFlush();
+  const auto draw = [&] {
+    if (!std::exchange(isDrawing, true) && beginDrawing) beginDrawing();
   };
   // The bands painted since the frame began, into their textures, which this frame does not draw from: as
   // many again as at a frame's start, for no more memory.
@@ -300,7 +299,7 @@ void TextureCache::AfterDraw() {
     const int height = Raster::SideFor(area.height * entry.job->Scale()) + 2 * Raster::kFrame;
     if (width * height < kLeastTexelsOfOwnMadeAhead) continue;
     draw();
-    entry.own = Atlas::MakeOwn(width, height);
+    entry.own = _atlas.MakeOwn(width, height);
     ++_ownMadeAhead;
     break;
   }
@@ -536,7 +535,7 @@ int TextureCache::WriteBands(Entry& entry, bool isToEnd) {
     // Every band is told before the job is done.
     const bool isDone = job.IsDone();
     while (auto band = job.TakeBand()) {
-      if (entry.own.Width() == 0) entry.own = Atlas::MakeOwn(framedWidth, framedHeight);
+      if (entry.own.Width() == 0) entry.own = _atlas.MakeOwn(framedWidth, framedHeight);
       // A band's frame above and below repeats its own first and last rows: the raster's only at its top
       // and bottom.
       const Raster& rows = band->rows;

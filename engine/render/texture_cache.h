@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -45,10 +46,10 @@ class TextureCache {
   void Request(const ArtworkPtr& art, float scale);
   /// The mipmap that suits `scale`; none if the artwork has no texture yet and `patience` does not wait.
   Texture Get(const ArtworkPtr& art, float scale, Patience patience);
-  /// Once this frame's drawing has been sent to the rasteriser: makes, while it draws, what later frames will
+  /// Once this frame's drawing has been sent to the canvas: makes, while it draws, what later frames will
   /// want, the mipmaps that shown pictures near and the textures of their own that rasters being made will go
-  /// on, a few a frame.
-  void AfterDraw();
+  /// on, a few a frame. `beginDrawing` starts the canvas drawing, before the first is made.
+  void AfterDraw(const std::function<void()>& beginDrawing = {});
   /// Counts its texture, if it has one, as wanted in this frame.
   void Keep(const ArtworkPtr& art);
   /// Frees at once the textures that this frame has not wanted so far, rather than after the frames that they

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/gl_objects.h"
+#include "engine/render/page_store.h"
 #include "tests/engine/render/picture_test.h"
 
 namespace {
@@ -306,6 +306,8 @@ TEST_F(Textures, WhatIsMadeAheadInTurnIsKeptWhileAskedForAndWhatComesWhereOneTha
   EXPECT_EQ(cache.Count(), 0);
 }
 
+bool Exists(unsigned page) { return PageStore::Shared().Exists(page); }
+
 TEST(Atlas, ARasterThatLeavesMakesRoomOnItsShelfForAnotherOfItsHeight) {
   Offscreen::Draw();
   Atlas atlas;
@@ -334,7 +336,7 @@ TEST(Atlas, AHeldPageThatNoRasterIsLeftOnTakesWhatFindsNoRoomElsewhereAndGoesOnc
   ASSERT_NE(second, first);
   std::shared_ptr<const void> held = atlas.HoldPage(*alone);
   alone.reset();
-  ASSERT_TRUE(glIsTexture(second));
+  ASSERT_TRUE(Exists(second));
 
   full[0].reset();
   full[0] = atlas.Add(raster(250));
@@ -342,11 +344,11 @@ TEST(Atlas, AHeldPageThatNoRasterIsLeftOnTakesWhatFindsNoRoomElsewhereAndGoesOnc
   alone = atlas.Add(raster(250));
   EXPECT_EQ(alone->texture, second) << "then the held page, rather than a new one";
   held.reset();
-  EXPECT_TRUE(glIsTexture(second)) << "what is on it keeps it";
+  EXPECT_TRUE(Exists(second)) << "what is on it keeps it";
   held = atlas.HoldPage(*alone);
   alone.reset();
   held.reset();
-  EXPECT_FALSE(glIsTexture(second)) << "let go of with nothing on it, it goes";
+  EXPECT_FALSE(Exists(second)) << "let go of with nothing on it, it goes";
   EXPECT_EQ(atlas.HoldPage(atlas.Add(raster(600))), nullptr) << "a texture of its own takes no other raster";
 }
 
@@ -363,13 +365,10 @@ Raster OfDistinctTexels(int width, int height) {
 /// The texels of a region's raster, as its texture holds them.
 std::vector<std::uint32_t> Texels(const Atlas::Region& region, int width, int height) {
   const float texelsPerUv = width / region.uv.width;
-  const GlFramebuffer framebuffer;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * height);
-  glReadPixels(static_cast<GLint>(std::lround(region.uv.x * texelsPerUv)),
-               static_cast<GLint>(std::lround(region.uv.y * texelsPerUv)), width, height, GL_RGBA,
-               GL_UNSIGNED_BYTE, texels.data());
+  PageStore::Shared().Read(region.texture, static_cast<int>(std::lround(region.uv.x * texelsPerUv)),
+                           static_cast<int>(std::lround(region.uv.y * texelsPerUv)), width, height,
+                           texels.data());
   return texels;
 }
 
@@ -407,7 +406,7 @@ TEST(Atlas, APageThatIsMostlyEmptyIsEmptiedIntoAnotherWithRoomAndGoes) {
   EXPECT_NE(moved->serial, regions[0]->serial);
   EXPECT_EQ(Texels(*moved, kSide, kSide), texels);
   regions[0] = moved;
-  EXPECT_FALSE(glIsTexture(first));
+  EXPECT_FALSE(Exists(first));
   EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
 }
 
@@ -433,7 +432,7 @@ TEST(Atlas, APageWhoseRastersFindNoRoomIsNotChosenAgainUntilWhatThePagesHoldChan
   wide[5].reset();
   ASSERT_TRUE(empty()) << "a raster has left the full page";
   EXPECT_EQ(alone->texture, wide[0]->texture);
-  EXPECT_FALSE(glIsTexture(page));
+  EXPECT_FALSE(Exists(page));
 }
 
 TEST(Atlas, APageWhoseRastersFindNoRoomIsPassedOverForTheNextLeastFullWhoseRastersDo) {
@@ -465,7 +464,7 @@ TEST(Atlas, APageWhoseRastersFindNoRoomIsPassedOverForTheNextLeastFullWhoseRaste
     region = std::move(moved);
   }
   atlas.EndClosing();
-  EXPECT_FALSE(glIsTexture(page));
+  EXPECT_FALSE(Exists(page));
   EXPECT_FALSE(atlas.CloseSparsestPage()) << "one page is left";
 }
 
@@ -474,10 +473,10 @@ TEST(Atlas, ARasterTooLargeToShareAPageGoesOnTheTextureMadeForItAheadWhereThatIs
   Atlas atlas;
   const Raster raster(600, 400);
   ASSERT_TRUE(Atlas::IsOwn(raster.FramedWidth(), raster.FramedHeight()));
-  Atlas::Own made = Atlas::MakeOwn(raster.FramedWidth(), raster.FramedHeight());
+  Atlas::Own made = atlas.MakeOwn(raster.FramedWidth(), raster.FramedHeight());
   const unsigned texture = made.Texture();
   EXPECT_EQ(atlas.Add(raster, {}, std::move(made)).texture, texture);
-  Atlas::Own other = Atlas::MakeOwn(raster.FramedWidth() + 1, raster.FramedHeight());
+  Atlas::Own other = atlas.MakeOwn(raster.FramedWidth() + 1, raster.FramedHeight());
   const Atlas::Region region = atlas.Add(raster, {}, other);
   EXPECT_NE(region.texture, other.Texture());
   EXPECT_FLOAT_EQ(region.texels.x, raster.FramedWidth());
@@ -556,7 +555,7 @@ TEST(Atlas, ATallRasterThatFindsNoRoomHasATextureOfItsSizeUntilTheTallOnesOnThei
 
   const unsigned own = tall[2]->texture;
   tall[2].reset();
-  EXPECT_FALSE(glIsTexture(own));
+  EXPECT_FALSE(Exists(own));
   tall[0].reset();
   EXPECT_EQ(atlas.Add(raster(500)).texture, page) << "what a raster leaves on a page comes first";
 }
@@ -710,16 +709,11 @@ class Speckled : public Artwork {
   }
 };
 
-/// The texels inside the frame, as `Texels` reads them back.
+/// The texels inside the frame.
 std::vector<std::uint32_t> Inside(const Raster& raster) {
   std::vector<std::uint32_t> texels;
-  for (int y = 0; y < raster.Height(); ++y) {
-    for (const std::uint32_t texel : std::span(raster.Row(y), raster.Width())) {
-      texels.push_back(GlTexture::ReadsBackSwapped()
-                           ? (texel & 0xff00ff00) | (texel >> 16 & 0xff) | (texel & 0xff) << 16
-                           : texel);
-    }
-  }
+  for (int y = 0; y < raster.Height(); ++y)
+    texels.insert(texels.end(), raster.Row(y), raster.Row(y) + raster.Width());
   return texels;
 }
 
@@ -801,7 +795,7 @@ TEST_F(Textures, ANewSceneGathersWhatStaysOnAsFewPagesAsTakeItBeforeItMakesItsOw
   cache.DropUnwanted();
 
   const unsigned page = cache.Get(kept[0], 1, None).region->texture;
-  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[16], pages[32]}, glIsTexture), 1);
+  EXPECT_EQ(std::ranges::count_if(std::array{pages[0], pages[16], pages[32]}, Exists), 1);
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const Atlas::Region& region = *cache.Get(kept[i], 1, None).region;
     EXPECT_EQ(region.texture, page) << i;
@@ -867,11 +861,8 @@ class Banded : public Artwork {
 std::vector<std::uint32_t> WholeTexture(const Atlas::Region& region) {
   const int width = static_cast<int>(region.texels.x);
   const int height = static_cast<int>(region.texels.y);
-  const GlFramebuffer framebuffer;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, region.texture, 0);
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(width) * height);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  PageStore::Shared().Read(region.texture, 0, 0, width, height, texels.data());
   return texels;
 }
 
