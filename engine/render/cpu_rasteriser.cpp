@@ -612,7 +612,17 @@ void CpuRasteriser::Prepare(std::span<const Vertex> vertices, std::span<const st
     const auto corner = [&](int k) {
       return &vertices[call.isIndexed ? indices[call.first + k] : static_cast<std::size_t>(call.first + k)];
     };
-    for (int k = 0; k + 2 < call.count;) {
+    if (call.isFourCorners) {
+      for (int k = 0; k + 3 < call.count; k += 4) {
+        const Vertex* quad[4] = {corner(k), corner(k + 1), corner(k + 2), corner(k + 3)};
+        if (AddQuad(job, quad, viewport)) continue;
+        const Vertex* first[3] = {quad[0], quad[1], quad[2]};
+        const Vertex* second[3] = {quad[0], quad[2], quad[3]};
+        AddTriangle(job, first, viewport);
+        AddTriangle(job, second, viewport);
+      }
+    }
+    for (int k = 0; k + 2 < call.count && !call.isFourCorners;) {
       // The batcher's quads come as corners 0 1 2, 0 2 3.
       if (k + 5 < call.count) {
         const Vertex* quad[4] = {corner(k), corner(k + 1), corner(k + 2), corner(k + 5)};

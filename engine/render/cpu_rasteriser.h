@@ -84,10 +84,12 @@ class CpuRasteriser {
     /// Pixels of the target, counted up from its bottom.
     PixelBox viewport;
     PixelBox scissor;
-    /// Triangles of `count` corners from `first`: the vertices themselves, or the indices of vertices.
+    /// Triangles of `count` corners from `first`: the vertices themselves, or the indices of vertices; or
+    /// quads of four vertices each, drawn as corners 0 1 2, 0 2 3.
     int first = 0;
     int count = 0;
     bool isIndexed = false;
+    bool isFourCorners = false;
     /// Null for none.
     const Effects* effects = nullptr;
   };
@@ -95,7 +97,9 @@ class CpuRasteriser {
   /// Bands of rows that a thread takes at a time.
   static constexpr int kBandRows = 32;
   /// A frame takes one thread more for each so many pixels in its boxes. One thread costs the least processor
-  /// time a frame; more shorten the frames that have many pixels.
+  /// time: the game's frames at 1280x720 took 2.2 to 3.3 ms of it at a window's pace on one, up to two fifths
+  /// more on four. At 2560x1440 four took a tenth or a fifth more than one, but their slowest frames took
+  /// under 4 ms where one thread's took 8 to 12.
   static constexpr long kPixelsPerThread = 1 << 20;
 
   explicit CpuRasteriser(int helpers);
@@ -104,8 +108,8 @@ class CpuRasteriser {
   CpuRasteriser& operator=(const CpuRasteriser&) = delete;
 
   /// Draws the calls in order into the boxes of the target, which must not overlap; nothing outside them
-  /// changes. The vertices, indices, textures and effects must stay until it returns. At most `threads`
-  /// threads, if given, else as the pixels want.
+  /// changes. The vertices, indices, textures and effects must stay until it returns. In `threads` threads
+  /// if given (as far as there are helpers and bands), else in as many as its pixels want.
   void Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
             std::span<const Call> calls, const Target& target, std::span<const PixelBox> boxes,
             int threads = 0);

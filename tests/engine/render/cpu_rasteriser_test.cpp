@@ -67,12 +67,17 @@ class Frame {
     call.blends = blends;
     call.viewport = call.scissor = {0, 0, width, height};
     call.first = static_cast<int>(vertices.size());
+    call.isFourCorners = isFourCorners;
     return call;
   }
   /// A quad as the batcher sends it, corners 0 1 2, 0 2 3, in pixels, with texel coordinates at its corners.
   void Quad(const std::array<Point, 4>& corners, const std::array<Point, 4>& uv,
             uint32_t colour = 0xffffffffu) {
-    for (int i : {0, 1, 2, 0, 2, 3}) Add(corners[i], uv[i], colour);
+    if (calls.back().isFourCorners) {
+      for (int i : {0, 1, 2, 3}) Add(corners[i], uv[i], colour);
+    } else {
+      for (int i : {0, 1, 2, 0, 2, 3}) Add(corners[i], uv[i], colour);
+    }
   }
   /// An upright quad over the whole texture.
   void Rectangle(float left, float bottom, float right, float top, uint32_t colour = 0xffffffffu) {
@@ -80,6 +85,7 @@ class Frame {
          colour);
   }
   void Triangle(Point a, Point b, Point c, uint32_t colour = 0xffffffffu) {
+    calls.back().isFourCorners = false;
     Add(a, {}, colour);
     Add(b, {}, colour);
     Add(c, {}, colour);
@@ -96,6 +102,8 @@ class Frame {
   void Draw(CpuRasteriser& rasteriser) { Draw(rasteriser, {PixelBox{0, 0, width, height}}); }
 
   int width, height;
+  /// Quads go as their four corners, else as six vertices.
+  bool isFourCorners = false;
   std::vector<uint32_t> pixels;
   std::vector<Vertex> vertices;
   std::vector<CpuRasteriser::Call> calls;
@@ -251,8 +259,9 @@ CpuRasteriser::Effects& Rounded(Frame& frame, std::array<float, 2> centre, std::
 
 /// A frame of every kind of picture over a background: turned, scaled, mirrored, tinted, blended or not,
 /// nearest and filtered, with colours that vary, cut by a scissor, and through the effects.
-Frame Everything(Texture& art, Texture& white, Texture& mask) {
+Frame Everything(Texture& art, Texture& white, Texture& mask, bool isFourCorners = false) {
   Frame frame(300, 200, Argb(255, 20, 40, 60));
+  frame.isFourCorners = isFourCorners;
   frame.Begin(white);
   frame.Rectangle(0, 0, 300, 120, Argb(255, 80, 120, 200));
   frame.Begin(art, true, false);
@@ -285,7 +294,7 @@ Frame Everything(Texture& art, Texture& white, Texture& mask) {
   return frame;
 }
 
-TEST(CpuRasteriser, APixelIsTheSameInAnyBoxAndOnAnyThread) {
+TEST(CpuRasteriser, APixelIsTheSameInAnyBoxOnAnyThreadAndHoweverItsQuadsCome) {
   Texture art = Noise(37, 29), white = White(), mask = Noise(23, 17);
   CpuRasteriser rasteriser(3);
   Frame whole = Everything(art, white, mask);
@@ -303,6 +312,11 @@ TEST(CpuRasteriser, APixelIsTheSameInAnyBoxAndOnAnyThread) {
     for (std::size_t i = 0; i < whole.pixels.size(); ++i) differ += whole.pixels[i] != boxed.pixels[i];
     EXPECT_EQ(differ, 0) << "boxes of " << w << "x" << h << " on " << threads << " threads";
   }
+  // Quads as their four corners, as six vertices.
+  Frame corners = Everything(art, white, mask, true);
+  corners.Draw(rasteriser);
+  EXPECT_EQ(corners.vertices.size() + 8 * 2, whole.vertices.size());
+  EXPECT_TRUE(corners.pixels == whole.pixels);
   // Nothing outside the boxes changes.
   Frame some = Everything(art, white, mask);
   const uint32_t before = some.Pixel(150, 150);
