@@ -612,26 +612,29 @@ void CpuRasteriser::Prepare(std::span<const Vertex> vertices, std::span<const st
     const auto corner = [&](int k) {
       return &vertices[call.isIndexed ? indices[call.first + k] : static_cast<std::size_t>(call.first + k)];
     };
-    if (call.isFourCorners) {
-      for (int k = 0; k + 3 < call.count; k += 4) {
+    // A quad as one shape where it can be, else as its triangles 0 1 2 and 0 2 3.
+    const auto addQuad = [&](const Vertex* const* quad) {
+      if (AddQuad(job, quad, viewport)) return;
+      const Vertex* first[3] = {quad[0], quad[1], quad[2]};
+      const Vertex* second[3] = {quad[0], quad[2], quad[3]};
+      AddTriangle(job, first, viewport);
+      AddTriangle(job, second, viewport);
+    };
+    for (int k = 0; k + 2 < call.count;) {
+      if (call.isFourCorners) {
+        if (k + 3 >= call.count) break;
         const Vertex* quad[4] = {corner(k), corner(k + 1), corner(k + 2), corner(k + 3)};
-        if (AddQuad(job, quad, viewport)) continue;
-        const Vertex* first[3] = {quad[0], quad[1], quad[2]};
-        const Vertex* second[3] = {quad[0], quad[2], quad[3]};
-        AddTriangle(job, first, viewport);
-        AddTriangle(job, second, viewport);
+        addQuad(quad);
+        k += 4;
+        continue;
       }
-    }
-    for (int k = 0; k + 2 < call.count && !call.isFourCorners;) {
       // The batcher's quads come as corners 0 1 2, 0 2 3.
-      if (k + 5 < call.count) {
+      if (k + 5 < call.count && std::memcmp(corner(k + 3), corner(k), sizeof(Vertex)) == 0 &&
+          std::memcmp(corner(k + 4), corner(k + 2), sizeof(Vertex)) == 0) {
         const Vertex* quad[4] = {corner(k), corner(k + 1), corner(k + 2), corner(k + 5)};
-        const bool isQuad = std::memcmp(corner(k + 3), quad[0], sizeof(Vertex)) == 0 &&
-                            std::memcmp(corner(k + 4), quad[2], sizeof(Vertex)) == 0;
-        if (isQuad && AddQuad(job, quad, viewport)) {
-          k += 6;
-          continue;
-        }
+        addQuad(quad);
+        k += 6;
+        continue;
       }
       const Vertex* triangle[3] = {corner(k), corner(k + 1), corner(k + 2)};
       AddTriangle(job, triangle, viewport);
