@@ -97,9 +97,9 @@ class CpuRasteriser {
   /// Bands of rows that a thread takes at a time.
   static constexpr int kBandRows = 32;
   /// A frame takes one thread more for each so many pixels in its boxes. One thread costs the least processor
-  /// time: the game's frames at 1280x720 took 2.2 to 3.3 ms of it at a window's pace on one, up to two fifths
-  /// more on four. At 2560x1440 four took a tenth or a fifth more than one, but their slowest frames took
-  /// under 4 ms where one thread's took 8 to 12.
+  /// time: the game's frames at 1280x720 took 0.7 to 3.1 ms of it at a window's pace on one, up to 1.2 ms
+  /// more on four. At 2560x1440 four took a tenth to a quarter more than one, but their slowest frames took
+  /// under 3 ms where one thread's took 8 to 9.5.
   static constexpr long kPixelsPerThread = 1 << 20;
 
   explicit CpuRasteriser(int helpers);
