@@ -3,6 +3,8 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +21,12 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   int64_t q = a / b;
   if (a % b != 0 && (a < 0) != (b < 0)) --q;
   return q;
+}
+
+/// The batcher writes the corners that two triangles of a quad share as copies of one another: the same bits.
+bool IsSameCorner(const CpuRasteriser::Vertex& a, const CpuRasteriser::Vertex& b) {
+  using Bits = std::array<uint32_t, sizeof(CpuRasteriser::Vertex) / sizeof(uint32_t)>;
+  return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 uint32_t Channel(uint32_t x, int shift) { return (x >> shift) & 255; }
@@ -629,8 +637,8 @@ void CpuRasteriser::Prepare(std::span<const Vertex> vertices, std::span<const st
         continue;
       }
       // The batcher's quads come as corners 0 1 2, 0 2 3.
-      if (k + 5 < call.count && std::memcmp(corner(k + 3), corner(k), sizeof(Vertex)) == 0 &&
-          std::memcmp(corner(k + 4), corner(k + 2), sizeof(Vertex)) == 0) {
+      if (k + 5 < call.count && IsSameCorner(*corner(k + 3), *corner(k)) &&
+          IsSameCorner(*corner(k + 4), *corner(k + 2))) {
         const Vertex* quad[4] = {corner(k), corner(k + 1), corner(k + 2), corner(k + 5)};
         addQuad(quad);
         k += 6;
