@@ -10,6 +10,7 @@
 #include "engine/render/damage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/page_store.h"
+#include "engine/render/vertex.h"
 
 /// The colour with its channels multiplied by its opacity, as vertices and outlines are drawn.
 inline Color Premultiplied(const Color& color) {
@@ -22,11 +23,7 @@ inline Color Premultiplied(const Color& color) {
 /// pixels from their lower left corner, drawn from the pages of `PageStore::Shared()`.
 class Canvas {
  public:
-  struct Vertex {
-    Vec2 position;  ///< In the call's viewport, from -1 to 1.
-    Vec2 uv;
-    Color color;  ///< Premultiplied.
-  };
+  using Vertex = ::Vertex;
 
   /// Where a picture shows through a mask, and the mask's texels.
   struct Mask {
@@ -79,7 +76,16 @@ class Canvas {
   /// One white texel, for fills and pictures of one colour.
   static constexpr unsigned kWhite = 0;
 
-  /// One that draws through GL, in the context current on this thread.
+  /// How a process draws: through GL, or on the processor by the engine's own rasteriser.
+  enum class Way { Gl, Processor };
+  /// The way that this process draws, chosen once, before its first canvas or page: by `Choose`, or else by
+  /// the environment's `MALL_DRAWING`, "gl" or "processor"; through GL where neither says.
+  static Way TheWay();
+  /// Chooses the way that this process draws, unless it was chosen already. Whether it draws so.
+  static bool Choose(Way way);
+
+  /// One that draws the process's way: through GL in the context current on this thread, or on the
+  /// processor.
   static std::unique_ptr<Canvas> Make();
 
   virtual ~Canvas() = default;

@@ -658,8 +658,8 @@ namespace {
 /// A position in pixels as the viewport maps it, in floats, and snapped to 1/256 of a pixel.
 void Place(const CpuRasteriser::Vertex& vertex, const float* viewport, double& x, double& y, int64_t& X,
            int64_t& Y) {
-  x = vertex.x * viewport[0] + viewport[2];
-  y = vertex.y * viewport[1] + viewport[3];
+  x = vertex.position.x * viewport[0] + viewport[2];
+  y = vertex.position.y * viewport[1] + viewport[3];
   X = std::llround(static_cast<float>(x) * 256.0f);
   Y = std::llround(static_cast<float>(y) * 256.0f);
 }
@@ -704,10 +704,10 @@ bool CpuRasteriser::AddQuad(const Job& job, const Vertex* const* corners, const 
   // The fourth corner on the first triangle's planes, told from the quad alone.
   const auto near = [](double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; };
   const Vertex& last = *corners[3];
-  bool isOnPlanes = near(shape.u0 + shape.ux * x[3] + shape.uy * y[3], last.u, 1e-6) &&
-                    near(shape.v0 + shape.vx * x[3] + shape.vy * y[3], last.v, 1e-6);
-  const float* colour = &last.r;
-  const float* firstColour = &corners[0]->r;
+  bool isOnPlanes = near(shape.u0 + shape.ux * x[3] + shape.uy * y[3], last.uv.x, 1e-6) &&
+                    near(shape.v0 + shape.vx * x[3] + shape.vy * y[3], last.uv.y, 1e-6);
+  const float* colour = &last.color.r;
+  const float* firstColour = &corners[0]->color.r;
   for (int ch = 0; ch < 4 && isOnPlanes; ++ch)
     isOnPlanes = near(shape.c0[ch] + shape.cx[ch] * x[3] + shape.cy[ch] * y[3], colour[ch], 1e-5) &&
                  (!shape.isFlat || colour[ch] == firstColour[ch]);
@@ -754,9 +754,9 @@ void CpuRasteriser::AddTriangle(const Job& job, const Vertex* const* corners, co
     fy = ((f2 - f0) * d1x - (f1 - f0) * d2x) / det;
     base = f0 - fx * x[0] - fy * y[0];
   };
-  plane(corners[0]->u, corners[1]->u, corners[2]->u, shape.u0, shape.ux, shape.uy);
-  plane(corners[0]->v, corners[1]->v, corners[2]->v, shape.v0, shape.vx, shape.vy);
-  const float* colour[3] = {&corners[0]->r, &corners[1]->r, &corners[2]->r};
+  plane(corners[0]->uv.x, corners[1]->uv.x, corners[2]->uv.x, shape.u0, shape.ux, shape.uy);
+  plane(corners[0]->uv.y, corners[1]->uv.y, corners[2]->uv.y, shape.v0, shape.vx, shape.vy);
+  const float* colour[3] = {&corners[0]->color.r, &corners[1]->color.r, &corners[2]->color.r};
   shape.isFlat = true;
   for (int ch = 0; ch < 4; ++ch) {
     double base, fx, fy;
@@ -766,7 +766,7 @@ void CpuRasteriser::AddTriangle(const Job& job, const Vertex* const* corners, co
     shape.cy[ch] = static_cast<float>(fy);
     if (colour[0][ch] != colour[1][ch] || colour[0][ch] != colour[2][ch]) shape.isFlat = false;
   }
-  shape.colour = Pack(corners[0]->r, corners[0]->g, corners[0]->b, corners[0]->a);
+  shape.colour = Pack(corners[0]->color.r, corners[0]->color.g, corners[0]->color.b, corners[0]->color.a);
   const double one = static_cast<double>(kTexel);
   const double w = job.call->texture.width, h = job.call->texture.height;
   shape.s00 = std::llround((shape.u0 + 0.5 * shape.ux + 0.5 * shape.uy) * w * one);

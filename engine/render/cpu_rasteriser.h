@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/damage.h"
+#include "engine/render/vertex.h"
 
 /// Draws what the batcher sends, on the processor: textured triangles and the batcher's quads (corners 0 1 2,
 /// 0 2 3) into a picture of premultiplied 32-bit pixels, `0xAARRGGBB` in a word (cairo's order, which the
@@ -48,13 +49,7 @@ class CpuRasteriser {
     Pixels pixels;
     bool isFromTheTop = true;
   };
-  /// As the batcher lays out a vertex: a position in clip space, texel coordinates (0 to 1 across the
-  /// texture, its first row at v = 0) and a premultiplied colour.
-  struct Vertex {
-    float x = 0, y = 0;
-    float u = 0, v = 0;
-    float r = 0, g = 0, b = 0, a = 0;
-  };
+  using Vertex = ::Vertex;
   /// The effects' numbers, as the effects program takes them; a pixel's place is its centre in the target's
   /// pixels counted up from the bottom.
   struct Effects {

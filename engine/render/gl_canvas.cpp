@@ -43,8 +43,6 @@ class GlCanvas::GlPicture : public Canvas::Picture {
   GlFramebuffer _framebuffer;
 };
 
-std::unique_ptr<Canvas> Canvas::Make() { return std::make_unique<GlCanvas>(); }
-
 GlCanvas::GlCanvas() : _plain(kVertexShader, kPlainShader), _texels(kVertexShader, kTexelShader) {
   constexpr std::uint32_t kWhiteTexel = 0xffffffff;
   _white.Write(0, 0, 1, 1, &kWhiteTexel);

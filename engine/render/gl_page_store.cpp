@@ -23,12 +23,6 @@ class ReadingFrom {
 
 }  // namespace
 
-PageStore& PageStore::Shared() {
-  // Never destroyed: pages held by what outlives it let go of their textures through it.
-  static auto* const store = new GlPageStore;
-  return *store;
-}
-
 unsigned GlPageStore::Make(int width, int height) {
   GLuint name = 0;
   glGenTextures(1, &name);

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/platform/screen.h"
+#include "engine/render/canvas.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/painter.h"
 
@@ -55,7 +57,9 @@ class Easel {
   }
 
  private:
-  OffscreenContext _context;
+  /// GL's, where the process draws through it.
+  std::optional<OffscreenContext> _context =
+      Canvas::TheWay() == Canvas::Way::Gl ? std::make_optional<OffscreenContext>() : std::nullopt;
   Painter _still{Painter::Mode::Still};
   Painter _live{Painter::Mode::RealTime};
 };

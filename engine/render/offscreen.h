@@ -4,8 +4,8 @@
 
 #include "engine/render/bitmap.h"
 
-/// Pictures of the world without a window, at the screen's size. The first call sets up GL, and throws if
-/// there is none.
+/// Pictures of the world without a window, at the screen's size, drawn the process's way. The first call sets
+/// up GL where it draws through GL, and throws if there is none.
 namespace Offscreen {
 
 /// Draws, waiting for every texture at full sharpness, and returns the number of draw calls once the picture

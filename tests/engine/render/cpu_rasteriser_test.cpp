@@ -111,8 +111,9 @@ class Frame {
  private:
   void Add(Point at, Point uv, uint32_t colour) {
     const auto channel = [&](int shift) { return static_cast<float>(colour >> shift & 255) / 255; };
-    vertices.push_back({at.x * 2 / static_cast<float>(width) - 1, at.y * 2 / static_cast<float>(height) - 1,
-                        uv.x, uv.y, channel(16), channel(8), channel(0), channel(24)});
+    vertices.push_back({{at.x * 2 / static_cast<float>(width) - 1, at.y * 2 / static_cast<float>(height) - 1},
+                        {uv.x, uv.y},
+                        {channel(16), channel(8), channel(0), channel(24)}});
     calls.back().count = static_cast<int>(vertices.size()) - calls.back().first;
   }
 
@@ -278,7 +279,7 @@ Frame Everything(Texture& art, Texture& white, Texture& mask, bool isFourCorners
              {{{-0.2f, 1.1f}, {1.2f, 1}, {1, 0}, {0, -0.3f}}});
   frame.Begin(art);
   frame.Triangle({200, 5}, {295, 30}, {260, 150}, Argb(255, 255, 0, 0));
-  frame.vertices.back() = {0.6f, 0.4f, 0.8f, 0.3f, 0, 0, 1, 1};
+  frame.vertices.back() = {{0.6f, 0.4f}, {0.8f, 0.3f}, {0, 0, 1, 1}};
   frame.Begin(art);
   frame.Rectangle(180.2f, 100.7f, 290.6f, 195.3f);
   CpuRasteriser::Effects& rounded = Rounded(frame, {235.4f, 148}, {55.2f, 47.3f}, {20, 0, 9.5f, 30}, 3.5f);
