@@ -49,7 +49,7 @@ std::unique_ptr<Canvas::Picture> CpuCanvas::MakePicture(Vec2 size) {
   return std::make_unique<CpuPicture>(size);
 }
 
-CpuRasteriser::Target CpuCanvas::TargetOf(Picture* picture, bool isUpsideDown) const {
+CpuRasteriser::Target CpuCanvas::TargetOf(const Picture* picture, bool isUpsideDown) const {
   // The window's picture keeps its rows from the top, as the display shows them.
   if (!picture) {
     if (!_window.pixels) throw std::logic_error("a canvas drawn into a window that it has not been lent");
@@ -124,7 +124,7 @@ void CpuCanvas::Draw(Picture* target, bool isUpsideDown, std::span<const Vertex>
 
 void CpuCanvas::Copy(const Picture& from, bool isFromUpsideDown, Picture* to, bool isToUpsideDown,
                      std::span<const PixelBox> boxes) {
-  const CpuRasteriser::Target source = TargetOf(const_cast<Picture*>(&from), isFromUpsideDown);
+  const CpuRasteriser::Target source = TargetOf(&from, isFromUpsideDown);
   const CpuRasteriser::Target target = TargetOf(to, isToUpsideDown);
   const PixelBox whole{0, 0, std::min(source.pixels.width, target.pixels.width),
                        std::min(source.pixels.height, target.pixels.height)};
@@ -141,7 +141,7 @@ void CpuCanvas::Show(const Picture& picture) {
 }
 
 Bitmap CpuCanvas::ReadBack(const Picture& picture, bool isUpsideDown) {
-  const CpuRasteriser::Target source = TargetOf(const_cast<Picture*>(&picture), isUpsideDown);
+  const CpuRasteriser::Target source = TargetOf(&picture, isUpsideDown);
   const int width = source.pixels.width, height = source.pixels.height;
   Bitmap read{width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height)};
   auto pixel = read.pixels.begin();

@@ -40,7 +40,7 @@ class CpuCanvas : public Canvas {
   class CpuPicture;
 
   /// The picture drawn into, or the window's, with its rows from the top or from the bottom.
-  CpuRasteriser::Target TargetOf(Picture* picture, bool isUpsideDown) const;
+  CpuRasteriser::Target TargetOf(const Picture* picture, bool isUpsideDown) const;
   CpuRasteriser::Pixels TexelsOf(unsigned texture) const;
   CpuRasteriser::Effects EffectsOf(const Call& call) const;
 
