@@ -655,13 +655,15 @@ void CpuRasteriser::Prepare(std::span<const Vertex> vertices, std::span<const st
 
 namespace {
 
-/// A position in pixels as the viewport maps it, in floats, and snapped to 1/256 of a pixel.
+/// A position in pixels as the viewport maps it, in floats, and snapped to 1/256 of a pixel, halves to even
+/// as a float becomes fixed point in the processor's own rounding: a corner exactly between two steps goes
+/// where a GPU puts it, and the edges through it take the same pixels.
 void Place(const CpuRasteriser::Vertex& vertex, const float* viewport, double& x, double& y, int64_t& X,
            int64_t& Y) {
   x = vertex.position.x * viewport[0] + viewport[2];
   y = vertex.position.y * viewport[1] + viewport[3];
-  X = std::llround(static_cast<float>(x) * 256.0f);
-  Y = std::llround(static_cast<float>(y) * 256.0f);
+  X = std::llrint(static_cast<float>(x) * 256.0f);
+  Y = std::llrint(static_cast<float>(y) * 256.0f);
 }
 
 /// The shape's edges from corner to corner in `order`, which turns with the inside on the left.

@@ -19,9 +19,9 @@
 /// It keeps a GPU's rules, so that its pictures are those of a GL ES 3 rasteriser within 1 of 255 in a few
 /// pixels along outlines, and the same in whatever boxes they are drawn:
 /// - Positions map from clip space through the call's viewport as a vertex stage does, in floats, and snap to
-///   1/256 of a pixel. A pixel is covered where its centre is inside every edge, tested exactly in integers;
-///   an edge through a centre takes it where it is a left edge or a bottom edge (pixels counted up from the
-///   picture's bottom), so that shapes that share an edge cover each pixel of it once.
+///   1/256 of a pixel, halves to even. A pixel is covered where its centre is inside every edge, tested
+///   exactly in integers; an edge through a centre takes it where it is a left edge or a bottom edge (pixels
+///   counted up from the picture's bottom), so that shapes that share an edge cover each pixel of it once.
 /// - A quad whose second triangle lies on its first's planes is drawn as one convex shape; that is told from
 ///   the quad alone.
 /// - Texel coordinates are planes in 32.32 fixed point at absolute pixel centres, so that no pixel's sample

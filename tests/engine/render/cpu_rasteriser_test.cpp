@@ -222,8 +222,9 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
   Texture white = White();
   CpuRasteriser rasteriser(0);
   // From 2.5 to 5.5 both ways: centres 2.5, 3.5, 4.5 are in, 5.5 out; as a quad and as two triangles the
-  // other way round, and with its corners in the other order.
-  for (const int way : {0, 1, 2}) {
+  // other way round, and with its corners in the other order. Corners half a step of the snap beyond, at
+  // 640.5 and 1408.5 of 1/256, snap to even, back onto the centres.
+  for (const int way : {0, 1, 2, 3}) {
     Frame frame(16, 16);
     frame.Begin(white);
     if (way == 0) frame.Rectangle(2.5f, 2.5f, 5.5f, 5.5f, kOnce);
@@ -235,6 +236,9 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
       frame.Quad({{{2.5f, 2.5f}, {2.5f, 5.5f}, {5.5f, 5.5f}, {5.5f, 2.5f}}},
                  {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, kOnce);
     }
+    constexpr float kHalfStep = 1.0f / 512;
+    if (way == 3)
+      frame.Rectangle(2.5f + kHalfStep, 2.5f + kHalfStep, 5.5f + kHalfStep, 5.5f + kHalfStep, kOnce);
     frame.Draw(rasteriser);
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) {
