@@ -128,6 +128,9 @@ class CpuRasteriser {
   bool AddQuad(const Job& job, const Vertex* const* corners, const float* viewport);
   void AddTriangle(const Job& job, const Vertex* const* corners, const float* viewport,
                    bool keepEmpty = false);
+  /// A triangle that reaches beyond the guard band, cut there, as the triangles of what is left, at these
+  /// places in pixels.
+  void AddCut(const Job& job, const Vertex* const* corners, const double* x, const double* y);
   void DrawBand(int band);
   /// A helper's loop: it draws bands of the frames that take it, the `index`th helper.
   void Work(int index);

@@ -249,6 +249,39 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
   }
 }
 
+TEST(CpuRasteriser, ShapesThatReachFarBeyondThePictureAreCutAndDrawnAsTheyLie) {
+  Texture white = White();
+  CpuRasteriser rasteriser(0);
+  // Corners ten million pixels off, where the edges' products in 1/256 would pass 2^63, and corners beyond
+  // anything that fixed point holds; the edge y = 2x + 16 that crosses the picture lies on no pixel centre.
+  struct Case {
+    const char* what;
+    std::vector<Point> triangles;
+    std::function<bool(int, int)> isInside;
+  };
+  const std::vector<Case> cases{
+      {"an edge from ten million pixels off",
+       {{-1e7f, -2e7f + 16}, {1e7f, 2e7f + 16}, {-1e7f, 2e7f + 16}},
+       [](int x, int y) { return y >= 2 * x + 17; }},
+      {"the same corners the other way round",
+       {{-1e7f, -2e7f + 16}, {-1e7f, 2e7f + 16}, {1e7f, 2e7f + 16}},
+       [](int x, int y) { return y >= 2 * x + 17; }},
+      {"a quad over everything, corners at 1e30",
+       {{-1e30f, -1e30f}, {1e30f, -1e30f}, {1e30f, 1e30f}, {-1e30f, -1e30f}, {1e30f, 1e30f}, {-1e30f, 1e30f}},
+       [](int, int) { return true; }},
+  };
+  for (const Case& test : cases) {
+    Frame frame(32, 32);
+    frame.Begin(white);
+    for (std::size_t i = 0; i + 2 < test.triangles.size(); i += 3)
+      frame.Triangle(test.triangles[i], test.triangles[i + 1], test.triangles[i + 2], kOnce);
+    frame.Draw(rasteriser);
+    ExpectOnce(
+        frame, [&](float x, float y) { return test.isInside(static_cast<int>(x), static_cast<int>(y)); },
+        test.what);
+  }
+}
+
 /// The last call through a rounded rectangle, upright about `centre`, with an outline.
 CpuRasteriser::Effects& Rounded(Frame& frame, std::array<float, 2> centre, std::array<float, 2> halfSize,
                                 std::array<float, 4> radii, float outline) {
