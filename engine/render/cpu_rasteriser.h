@@ -22,6 +22,8 @@
 ///   1/256 of a pixel, halves to even. A pixel is covered where its centre is inside every edge, tested
 ///   exactly in integers; an edge through a centre takes it where it is a left edge or a bottom edge (pixels
 ///   counted up from the picture's bottom), so that shapes that share an edge cover each pixel of it once.
+///   A triangle with a corner more than 2^20 pixels off is first cut at that guard band, keeping its planes,
+///   as a GPU clips what reaches beyond its own.
 /// - A quad whose second triangle lies on its first's planes is drawn as one convex shape; that is told from
 ///   the quad alone.
 /// - Texel coordinates are planes in 32.32 fixed point at absolute pixel centres, so that no pixel's sample
