@@ -655,14 +655,23 @@ void CpuRasteriser::Prepare(std::span<const Vertex> vertices, std::span<const st
 
 namespace {
 
-/// A position in pixels as the viewport maps it, in floats, and snapped to 1/256 of a pixel.
-void Place(const CpuRasteriser::Vertex& vertex, const float* viewport, double& x, double& y, int64_t& X,
-           int64_t& Y) {
+/// A position in pixels as the viewport maps it, in floats.
+void Place(const CpuRasteriser::Vertex& vertex, const float* viewport, double& x, double& y) {
   x = vertex.position.x * viewport[0] + viewport[2];
   y = vertex.position.y * viewport[1] + viewport[3];
-  X = std::llround(static_cast<float>(x) * 256.0f);
-  Y = std::llround(static_cast<float>(y) * 256.0f);
 }
+
+/// A coordinate in pixels snapped to 1/256 of a pixel, halves to even as a float becomes fixed point in the
+/// processor's own rounding: a corner exactly between two steps goes where a GPU puts it, and the edges
+/// through it take the same pixels.
+int64_t Snap(double v) { return std::llrint(v * 256); }
+
+/// Corners are drawn as they are within so many pixels of the picture's corner each way, and shapes that
+/// reach beyond are cut there first, as a GPU clips what lies beyond its guard band: in 1/256 of a pixel, no
+/// product of the edges' setup and walk then comes near 2^63.
+constexpr double kGuard = 1 << 20;
+
+bool IsWithinGuard(double x, double y) { return std::abs(x) <= kGuard && std::abs(y) <= kGuard; }
 
 /// The shape's edges from corner to corner in `order`, which turns with the inside on the left.
 void SetEdges(CpuRasteriser::Shape& shape, const int64_t* X, const int64_t* Y, const int* order, int edges) {
@@ -688,7 +697,13 @@ void Bounds(int64_t low, int64_t high, int from, int to, int& first, int& end) {
 bool CpuRasteriser::AddQuad(const Job& job, const Vertex* const* corners, const float* viewport) {
   int64_t X[4], Y[4];
   double x[4], y[4];
-  for (int i = 0; i < 4; ++i) Place(*corners[i], viewport, x[i], y[i], X[i], Y[i]);
+  for (int i = 0; i < 4; ++i) {
+    Place(*corners[i], viewport, x[i], y[i]);
+    // Cut as two triangles.
+    if (!IsWithinGuard(x[i], y[i])) return false;
+    X[i] = Snap(x[i]);
+    Y[i] = Snap(y[i]);
+  }
   int sign = 0;
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4, k = (i + 2) % 4;
@@ -729,26 +744,15 @@ bool CpuRasteriser::AddQuad(const Job& job, const Vertex* const* corners, const 
   return true;
 }
 
-void CpuRasteriser::AddTriangle(const Job& job, const Vertex* const* corners, const float* viewport,
-                                bool keepEmpty) {
-  double x[3], y[3];
-  int64_t X[3], Y[3];
-  for (int i = 0; i < 3; ++i) Place(*corners[i], viewport, x[i], y[i], X[i], Y[i]);
-  const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
-  if (area == 0) return;
-  int order[3] = {0, 1, 2};
-  if (area < 0) std::swap(order[1], order[2]);
-  Shape shape;
-  const auto [left, right] = std::minmax({X[0], X[1], X[2]});
-  const auto [bottom, top] = std::minmax({Y[0], Y[1], Y[2]});
-  Bounds(left, right, job.clip.left, job.clip.right, shape.x0, shape.x1);
-  Bounds(bottom, top, job.clip.bottom, job.clip.top, shape.y0, shape.y1);
-  if (!keepEmpty && (shape.x0 >= shape.x1 || shape.y0 >= shape.y1)) return;
-  SetEdges(shape, X, Y, order, 3);
-  // The planes, from the unsnapped positions.
+namespace {
+
+/// The texel coordinates' and the colour's planes of the triangle at these places, and how it is drawn;
+/// false where its corners lie on a line.
+bool SetPlanes(CpuRasteriser::Shape& shape, const CpuRasteriser::Call& call,
+               const CpuRasteriser::Vertex* const* corners, const double* x, const double* y) {
   const double d1x = x[1] - x[0], d1y = y[1] - y[0], d2x = x[2] - x[0], d2y = y[2] - y[0];
   const double det = d1x * d2y - d2x * d1y;
-  if (det == 0) return;
+  if (det == 0) return false;
   const auto plane = [&](double f0, double f1, double f2, double& base, double& fx, double& fy) {
     fx = ((f1 - f0) * d2y - (f2 - f0) * d1y) / det;
     fy = ((f2 - f0) * d1x - (f1 - f0) * d2x) / det;
@@ -768,15 +772,109 @@ void CpuRasteriser::AddTriangle(const Job& job, const Vertex* const* corners, co
   }
   shape.colour = Pack(corners[0]->color.r, corners[0]->color.g, corners[0]->color.b, corners[0]->color.a);
   const double one = static_cast<double>(kTexel);
-  const double w = job.call->texture.width, h = job.call->texture.height;
+  const double w = call.texture.width, h = call.texture.height;
   shape.s00 = std::llround((shape.u0 + 0.5 * shape.ux + 0.5 * shape.uy) * w * one);
   shape.dsx = std::llround(shape.ux * w * one);
   shape.dsy = std::llround(shape.uy * w * one);
   shape.t00 = std::llround((shape.v0 + 0.5 * shape.vx + 0.5 * shape.vy) * h * one);
   shape.dtx = std::llround(shape.vx * h * one);
   shape.dty = std::llround(shape.vy * h * one);
-  shape.path = PathOf(*job.call, shape);
+  shape.path = PathOf(call, shape);
+  return true;
+}
+
+/// The part of a polygon within the guard band, cut by one of its sides after another: `side` 0 to 3 keeps
+/// x >= -kGuard, x <= kGuard, y >= -kGuard, y <= kGuard. Corners that a side makes lie on it.
+int CutByGuard(std::array<double, 8>& x, std::array<double, 8>& y, int n) {
+  for (int side = 0; side < 4 && n > 0; ++side) {
+    const double bound = side % 2 == 0 ? -kGuard : kGuard;
+    std::array<double, 8>& along = side < 2 ? x : y;
+    std::array<double, 8>& across = side < 2 ? y : x;
+    const auto isInside = [&](int i) { return side % 2 == 0 ? along[i] >= bound : along[i] <= bound; };
+    std::array<double, 8> keptAlong, keptAcross;
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      if (isInside(i)) {
+        keptAlong[kept] = along[i];
+        keptAcross[kept++] = across[i];
+      }
+      if (isInside(i) != isInside(j)) {
+        // On the line through both, a * along + k = b * across. Products of the corners' floats are exact in
+        // doubles, so the cut lies on the edge to a double's precision however far off its ends are.
+        const double a = across[j] - across[i], b = along[j] - along[i];
+        const double k = along[j] * across[i] - across[j] * along[i];
+        keptAlong[kept] = bound;
+        keptAcross[kept++] = (a * bound + k) / b;
+      }
+    }
+    along = keptAlong;
+    across = keptAcross;
+    n = kept;
+  }
+  return n;
+}
+
+}  // namespace
+
+void CpuRasteriser::AddTriangle(const Job& job, const Vertex* const* corners, const float* viewport,
+                                bool keepEmpty) {
+  double x[3], y[3];
+  for (int i = 0; i < 3; ++i) Place(*corners[i], viewport, x[i], y[i]);
+  if (!IsWithinGuard(x[0], y[0]) || !IsWithinGuard(x[1], y[1]) || !IsWithinGuard(x[2], y[2]))
+    return AddCut(job, corners, x, y);
+  int64_t X[3], Y[3];
+  for (int i = 0; i < 3; ++i) {
+    X[i] = Snap(x[i]);
+    Y[i] = Snap(y[i]);
+  }
+  const int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+  if (area == 0) return;
+  int order[3] = {0, 1, 2};
+  if (area < 0) std::swap(order[1], order[2]);
+  Shape shape;
+  const auto [left, right] = std::minmax({X[0], X[1], X[2]});
+  const auto [bottom, top] = std::minmax({Y[0], Y[1], Y[2]});
+  Bounds(left, right, job.clip.left, job.clip.right, shape.x0, shape.x1);
+  Bounds(bottom, top, job.clip.bottom, job.clip.top, shape.y0, shape.y1);
+  if (!keepEmpty && (shape.x0 >= shape.x1 || shape.y0 >= shape.y1)) return;
+  SetEdges(shape, X, Y, order, 3);
+  // The planes, from the unsnapped positions.
+  if (!SetPlanes(shape, *job.call, corners, x, y)) return;
   _shapes.push_back(shape);
+}
+
+void CpuRasteriser::AddCut(const Job& job, const Vertex* const* corners, const double* x, const double* y) {
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
+  }
+  // The planes are the whole triangle's, so that no pixel's sample depends on where it was cut.
+  Shape planes;
+  if (!SetPlanes(planes, *job.call, corners, x, y)) return;
+  std::array<double, 8> cutX{x[0], x[1], x[2]}, cutY{y[0], y[1], y[2]};
+  const int n = CutByGuard(cutX, cutY, 3);
+  std::array<int64_t, 8> X, Y;
+  for (int i = 0; i < n; ++i) {
+    X[i] = Snap(cutX[i]);
+    Y[i] = Snap(cutY[i]);
+  }
+  // A fan of triangles from the first corner: they share their snapped edges, so each pixel is drawn once.
+  for (int k = 1; k + 1 < n; ++k) {
+    const int64_t fanX[3] = {X[0], X[k], X[k + 1]}, fanY[3] = {Y[0], Y[k], Y[k + 1]};
+    const int64_t area =
+        (fanX[1] - fanX[0]) * (fanY[2] - fanY[0]) - (fanX[2] - fanX[0]) * (fanY[1] - fanY[0]);
+    if (area == 0) continue;
+    int order[3] = {0, 1, 2};
+    if (area < 0) std::swap(order[1], order[2]);
+    Shape shape = planes;
+    const auto [left, right] = std::minmax({fanX[0], fanX[1], fanX[2]});
+    const auto [bottom, top] = std::minmax({fanY[0], fanY[1], fanY[2]});
+    Bounds(left, right, job.clip.left, job.clip.right, shape.x0, shape.x1);
+    Bounds(bottom, top, job.clip.bottom, job.clip.top, shape.y0, shape.y1);
+    if (shape.x0 >= shape.x1 || shape.y0 >= shape.y1) continue;
+    SetEdges(shape, fanX, fanY, order, 3);
+    _shapes.push_back(shape);
+  }
 }
 
 void CpuRasteriser::DrawBand(int band) {

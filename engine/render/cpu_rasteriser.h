@@ -19,9 +19,11 @@
 /// It keeps a GPU's rules, so that its pictures are those of a GL ES 3 rasteriser within 1 of 255 in a few
 /// pixels along outlines, and the same in whatever boxes they are drawn:
 /// - Positions map from clip space through the call's viewport as a vertex stage does, in floats, and snap to
-///   1/256 of a pixel. A pixel is covered where its centre is inside every edge, tested exactly in integers;
-///   an edge through a centre takes it where it is a left edge or a bottom edge (pixels counted up from the
-///   picture's bottom), so that shapes that share an edge cover each pixel of it once.
+///   1/256 of a pixel, halves to even. A pixel is covered where its centre is inside every edge, tested
+///   exactly in integers; an edge through a centre takes it where it is a left edge or a bottom edge (pixels
+///   counted up from the picture's bottom), so that shapes that share an edge cover each pixel of it once.
+///   A triangle with a corner more than 2^20 pixels off is first cut at that guard band, keeping its planes,
+///   as a GPU clips what reaches beyond its own.
 /// - A quad whose second triangle lies on its first's planes is drawn as one convex shape; that is told from
 ///   the quad alone.
 /// - Texel coordinates are planes in 32.32 fixed point at absolute pixel centres, so that no pixel's sample
@@ -128,6 +130,9 @@ class CpuRasteriser {
   bool AddQuad(const Job& job, const Vertex* const* corners, const float* viewport);
   void AddTriangle(const Job& job, const Vertex* const* corners, const float* viewport,
                    bool keepEmpty = false);
+  /// A triangle that reaches beyond the guard band, cut there, as the triangles of what is left, at these
+  /// places in pixels.
+  void AddCut(const Job& job, const Vertex* const* corners, const double* x, const double* y);
   void DrawBand(int band);
   /// A helper's loop: it draws bands of the frames that take it, the `index`th helper.
   void Work(int index);

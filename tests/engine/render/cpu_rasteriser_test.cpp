@@ -222,8 +222,9 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
   Texture white = White();
   CpuRasteriser rasteriser(0);
   // From 2.5 to 5.5 both ways: centres 2.5, 3.5, 4.5 are in, 5.5 out; as a quad and as two triangles the
-  // other way round, and with its corners in the other order.
-  for (const int way : {0, 1, 2}) {
+  // other way round, and with its corners in the other order. Corners half a step of the snap beyond, at
+  // 640.5 and 1408.5 of 1/256, snap to even, back onto the centres.
+  for (const int way : {0, 1, 2, 3}) {
     Frame frame(16, 16);
     frame.Begin(white);
     if (way == 0) frame.Rectangle(2.5f, 2.5f, 5.5f, 5.5f, kOnce);
@@ -235,6 +236,9 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
       frame.Quad({{{2.5f, 2.5f}, {2.5f, 5.5f}, {5.5f, 5.5f}, {5.5f, 2.5f}}},
                  {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}}, kOnce);
     }
+    constexpr float kHalfStep = 1.0f / 512;
+    if (way == 3)
+      frame.Rectangle(2.5f + kHalfStep, 2.5f + kHalfStep, 5.5f + kHalfStep, 5.5f + kHalfStep, kOnce);
     frame.Draw(rasteriser);
     for (int y = 0; y < 16; ++y) {
       for (int x = 0; x < 16; ++x) {
@@ -242,6 +246,39 @@ TEST(CpuRasteriser, EdgesThroughPixelCentresTakeThemOnTheLeftAndAtTheBottom) {
         EXPECT_EQ(At(frame.Pixel(x, y), 0), isInside ? 1 : 0) << "way " << way << ": " << x << ", " << y;
       }
     }
+  }
+}
+
+TEST(CpuRasteriser, ShapesThatReachFarBeyondThePictureAreCutAndDrawnAsTheyLie) {
+  Texture white = White();
+  CpuRasteriser rasteriser(0);
+  // Corners ten million pixels off, where the edges' products in 1/256 would pass 2^63, and corners beyond
+  // anything that fixed point holds; the edge y = 2x + 16 that crosses the picture lies on no pixel centre.
+  struct Case {
+    const char* what;
+    std::vector<Point> triangles;
+    std::function<bool(int, int)> isInside;
+  };
+  const std::vector<Case> cases{
+      {"an edge from ten million pixels off",
+       {{-1e7f, -2e7f + 16}, {1e7f, 2e7f + 16}, {-1e7f, 2e7f + 16}},
+       [](int x, int y) { return y >= 2 * x + 17; }},
+      {"the same corners the other way round",
+       {{-1e7f, -2e7f + 16}, {-1e7f, 2e7f + 16}, {1e7f, 2e7f + 16}},
+       [](int x, int y) { return y >= 2 * x + 17; }},
+      {"a quad over everything, corners at 1e30",
+       {{-1e30f, -1e30f}, {1e30f, -1e30f}, {1e30f, 1e30f}, {-1e30f, -1e30f}, {1e30f, 1e30f}, {-1e30f, 1e30f}},
+       [](int, int) { return true; }},
+  };
+  for (const Case& test : cases) {
+    Frame frame(32, 32);
+    frame.Begin(white);
+    for (std::size_t i = 0; i + 2 < test.triangles.size(); i += 3)
+      frame.Triangle(test.triangles[i], test.triangles[i + 1], test.triangles[i + 2], kOnce);
+    frame.Draw(rasteriser);
+    ExpectOnce(
+        frame, [&](float x, float y) { return test.isInside(static_cast<int>(x), static_cast<int>(y)); },
+        test.what);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "engine/content/files.h"
+#include "engine/render/canvas.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -203,6 +204,8 @@ TEST_F(Drawing, ARoundedPanelBetweenPixelsLooksAsIfWhollyDrawnThroughTheEffect) 
 // No level shows a greyed picture: its program too waits for a frame that shows one. (In a process of its
 // own, as each test runs under ctest; another test in the same process may have shown one before.)
 TEST_F(Drawing, AGreyedPictureIsCompiledOnlyOnceShown) {
+  if (Canvas::TheWay() == Canvas::Way::Processor)
+    GTEST_SKIP() << "the processor's effects are code of the engine's own, compiled with it";
   Spawn("Sprite: {sprite: swatches#framed, material: {cornerRadius: 100}}");
   // Those of a rounded panel and of a mask are compiled by the frame after the first.
   Offscreen::DrawAsWindow();
@@ -218,6 +221,8 @@ TEST_F(Drawing, AGreyedPictureIsCompiledOnlyOnceShown) {
 // frame shows one.
 // (Another test in the same process may have shown this mix before.)
 TEST_F(Drawing, AMixOfEffectsIsCompiledOnlyOnceShown) {
+  if (Canvas::TheWay() == Canvas::Way::Processor)
+    GTEST_SKIP() << "the processor's effects are code of the engine's own, compiled with it";
   Spawn("Sprite: {sprite: swatches#framed, material: {saturation: 0}}");
   Offscreen::DrawAsWindow();
   const int before = Offscreen::DrawAsWindow().programs;
