@@ -70,11 +70,12 @@ int main(int argc, char** argv) try {
   if (!configFile.empty() && !OverrideBuildConfig(configFile)) return kBadConfigStatus;
   Time::SetDateFromSystem();
 
-  // Making the window and its GL context is the longest part of a start, most of it loading the graphics
-  // driver; reading the title's templates and rasterising their drawings come next: they are done meanwhile,
-  // at the scale of the window asked for (a screen that is filled tells its size only once it is). Nothing
-  // else touches the templates until they are read. What the display's libraries read from the environment is
-  // set first: it must not change while another thread may read it.
+  // Starting the display's video and making the window, with its GL context where it draws through GL (most
+  // of that loading the graphics driver), takes much of a start; reading the title's templates and
+  // rasterising their drawings come next: they are done meanwhile, at the scale of the window asked for (a
+  // screen that is filled tells its size only once it is). Nothing else touches the templates until they are
+  // read. What the display's libraries read from the environment is set first: it must not change while
+  // another thread may read it.
   Window::PrepareEnvironment(way);
   std::optional<float> screenScale;
   if (!fullscreen) {

@@ -59,10 +59,10 @@ bool SaysYes(const char* name) {
 }
 
 /// The way that a window will draw, as far as it is known before SDL's video starts: where a display is
-/// named, SDL tries X11's first.
+/// named, SDL tries X11's first, whose displays nearly all have pixels of 32 bits.
 Canvas::Way ExpectedWay(std::optional<Canvas::Way> drawing) {
   return Window::WayToDraw(drawing ? drawing : Canvas::Asked(), Window::DrawsInSoftware("/dev/dri"),
-                           IsSet("DISPLAY") ? "x11" : "");
+                           IsSet("DISPLAY") ? "x11" : "", true);
 }
 
 /// The software rasteriser's driver links the compiler's library, whose loading is most of the window's
@@ -112,14 +112,21 @@ struct Video {
   ~Video() { SDL_Quit(); }
 };
 
+/// Whether pixels of SDL's format are words 0xXXRRGGBB, as the canvas that draws on the processor draws them.
+bool TakesWords(std::uint32_t pixelFormat) {
+  return pixelFormat == SDL_PIXELFORMAT_RGB888 || pixelFormat == SDL_PIXELFORMAT_ARGB8888;
+}
+
 /// How the window draws: as the user asks, else through GL unless GL would draw on the processor and the
 /// display shows the game's own memory. Chosen after SDL's video has started, which tells its driver, and
 /// before the window, whose making loads GL's driver where it is made for GL. Where the process had chosen
 /// already, it draws as it chose.
 Canvas::Way ChooseWay(std::optional<Canvas::Way> drawing) {
   const char* driver = SDL_GetCurrentVideoDriver();
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(0, &mode);
   Canvas::Choose(Window::WayToDraw(drawing ? drawing : Canvas::Asked(), Window::DrawsInSoftware("/dev/dri"),
-                                   driver ? driver : ""));
+                                   driver ? driver : "", TakesWords(mode.format)));
   return Canvas::TheWay();
 }
 
@@ -378,8 +385,11 @@ class Window::Native {
     // Made anew, and the one before freed, when the window's size changes.
     SDL_Surface* surface = SDL_GetWindowSurface(_window.get());
     if (!surface) Fail("cannot draw into the window");
-    if (surface->format->BytesPerPixel != 4)
-      throw std::runtime_error("the window's pixels are not of 32 bits");
+    if (!TakesWords(surface->format->format)) {
+      throw std::runtime_error(std::string("the window's pixels are ") +
+                               SDL_GetPixelFormatName(surface->format->format) +
+                               ", not words of 8 bits a channel");
+    }
     const PixelBox all{0, 0, surface->w, surface->h};
     // The painter draws at the screen's size, which is the surface's once the resize is taken in.
     if (all != PixelBox{0, 0, Screen::Width(), Screen::Height()}) Screen::Resize(all.right, all.top);
@@ -467,9 +477,10 @@ unsigned Window::RasteriserThreads(unsigned processors, long screenPixels) {
 }
 
 Canvas::Way Window::WayToDraw(std::optional<Canvas::Way> asked, bool glDrawsInSoftware,
-                              std::string_view videoDriver) {
+                              std::string_view videoDriver, bool displayTakesWords) {
   if (asked) return *asked;
-  return glDrawsInSoftware && videoDriver == "x11" ? Canvas::Way::Processor : Canvas::Way::Gl;
+  return glDrawsInSoftware && videoDriver == "x11" && displayTakesWords ? Canvas::Way::Processor
+                                                                        : Canvas::Way::Gl;
 }
 
 bool Window::DrawsInSoftware(const std::filesystem::path& deviceFolder) {

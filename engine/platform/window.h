@@ -31,9 +31,10 @@ class Window {
   /// threads start before the window.
   static void PrepareEnvironment(std::optional<Canvas::Way> drawing = std::nullopt);
   /// How a window draws: as `asked`, else on the processor where GL would draw there too and the video
-  /// driver is X11's, whose windows show pixels from the game's memory without GL; else through GL.
+  /// driver is X11's, whose windows show pixels from the game's memory without GL, on a display whose pixels
+  /// are words as that canvas draws them; else through GL.
   static Canvas::Way WayToDraw(std::optional<Canvas::Way> asked, bool glDrawsInSoftware,
-                               std::string_view videoDriver);
+                               std::string_view videoDriver, bool displayTakesWords);
   /// How many threads a software rasteriser draws with on so many processors, where the largest screen that
   /// the window may fill has so many pixels (0 where that is not known).
   static unsigned RasteriserThreads(unsigned processors, long screenPixels);

@@ -157,18 +157,21 @@ TEST(Window, DrawsOnTheProcessorWhereGlWouldAndTheDisplayShowsTheGamesMemoryUnle
     std::optional<Way> asked;
     bool glInSoftware;
     const char* driver;
+    bool takesWords;
     Way way;
   };
-  for (const auto& [asked, glInSoftware, driver, way] : {
-           Case{std::nullopt, true, "x11", Way::Processor},
-           Case{std::nullopt, false, "x11", Way::Gl},  // a device to draw with
-           Case{std::nullopt, true, "wayland", Way::Gl},
-           Case{std::nullopt, true, "kmsdrm", Way::Gl},
-           Case{std::nullopt, true, "", Way::Gl},
-           Case{Way::Gl, true, "x11", Way::Gl},
-           Case{Way::Processor, false, "wayland", Way::Processor},
+  for (const auto& [asked, glInSoftware, driver, takesWords, way] : {
+           Case{std::nullopt, true, "x11", true, Way::Processor},
+           Case{std::nullopt, false, "x11", true, Way::Gl},  // a device to draw with
+           Case{std::nullopt, true, "wayland", true, Way::Gl},
+           Case{std::nullopt, true, "kmsdrm", true, Way::Gl},
+           Case{std::nullopt, true, "", true, Way::Gl},
+           Case{std::nullopt, true, "x11", false, Way::Gl},  // 16 bits a pixel, or 10 a channel
+           Case{Way::Gl, true, "x11", true, Way::Gl},
+           Case{Way::Processor, false, "wayland", false, Way::Processor},
        }) {
-    EXPECT_EQ(Window::WayToDraw(asked, glInSoftware, driver), way)
-        << (asked ? static_cast<int>(*asked) : -1) << " " << glInSoftware << " " << driver;
+    EXPECT_EQ(Window::WayToDraw(asked, glInSoftware, driver, takesWords), way)
+        << (asked ? static_cast<int>(*asked) : -1) << " " << glInSoftware << " " << driver << " "
+        << takesWords;
   }
 }
