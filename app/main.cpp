@@ -12,6 +12,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
+#include "engine/render/canvas.h"
 #include "engine/render/painter.h"
 #include "engine/render/raster_workers.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,20 +52,31 @@ int main(int argc, char** argv) try {
   std::filesystem::path configFile;
   options.add_option("--config", configFile, "Settings for the service layer: see docs/service.md")
       ->type_name("FILE");
+  std::string drawing;
+  options
+      .add_option("--drawing", drawing,
+                  "Through OpenGL, or on the processor; without it, on the processor where OpenGL would draw "
+                  "there too")
+      ->check(CLI::IsMember({"gl", "processor"}))
+      ->type_name("gl|processor");
   CLI11_PARSE(options, argc, argv);
   const auto [width, height] = Screen::ParseSize(size);
+  const std::optional<Canvas::Way> way =
+      drawing.empty() ? std::nullopt
+                      : std::optional(drawing == "gl" ? Canvas::Way::Gl : Canvas::Way::Processor);
 
   DataFolder::Set(dataFolder);
   World::Reset(std::random_device()());
   if (!configFile.empty() && !OverrideBuildConfig(configFile)) return kBadConfigStatus;
   Time::SetDateFromSystem();
 
-  // Making the window and its GL context is the longest part of a start, most of it loading the graphics
-  // driver; reading the title's templates and rasterising their drawings come next: they are done meanwhile,
-  // at the scale of the window asked for (a screen that is filled tells its size only once it is). Nothing
-  // else touches the templates until they are read. What the display's libraries read from the environment is
-  // set first: it must not change while another thread may read it.
-  Window::PrepareEnvironment();
+  // Starting the display's video and making the window, with its GL context where it draws through GL (most
+  // of that loading the graphics driver), takes much of a start; reading the title's templates and
+  // rasterising their drawings come next: they are done meanwhile, at the scale of the window asked for (a
+  // screen that is filled tells its size only once it is). Nothing else touches the templates until they are
+  // read. What the display's libraries read from the environment is set first: it must not change while
+  // another thread may read it.
+  Window::PrepareEnvironment(way);
   std::optional<float> screenScale;
   if (!fullscreen) {
     Screen::Open(width, height);
@@ -75,7 +87,8 @@ int main(int argc, char** argv) try {
     Node& scene = *Templates::Load(kTitleScene);
     if (screenScale) RasterEarly(scene, *screenScale);
   });
-  Window window({.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen});
+  Window window(
+      {.title = "Mall", .width = width, .height = height, .fullscreen = fullscreen, .drawing = way});
   // A fault in the templates is told as the scene is loaded.
   title.wait();
   World::LoadScene(kTitleScene);

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/core/workers.h"
 #include "engine/platform/application.h"
@@ -57,20 +58,30 @@ bool SaysYes(const char* name) {
   return answer == "1" || answer == "true" || answer == "yes" || answer == "y";
 }
 
+/// The way that a window will draw, as far as it is known before SDL's video starts: where a display is
+/// named, SDL tries X11's first, whose displays nearly all have pixels of 32 bits.
+Canvas::Way ExpectedWay(std::optional<Canvas::Way> drawing) {
+  return Window::WayToDraw(drawing ? drawing : Canvas::Asked(), Window::DrawsInSoftware("/dev/dri"),
+                           IsSet("DISPLAY") ? "x11" : "", true);
+}
+
 /// The software rasteriser's driver links the compiler's library, whose loading is most of the window's
 /// making: some twenty thousand of its symbols are bound then, and each is looked for first through the
 /// hundred libraries that the program was started with. Where the driver will be loaded anyway, it is loaded
 /// first, with its own libraries looked in first (32 ms became 23): they bind to what they would have bound
 /// to, as none of the program's libraries stands in for theirs, and GL's own loading of the driver later
-/// finds it loaded. Not under a sanitizer, whose functions must stand in for the system's in every library.
-void LoadSoftwareDriverAhead() {
+/// finds it loaded. Not under a sanitizer, whose functions must stand in for the system's in every library;
+/// nor where the window will draw without GL.
+void LoadSoftwareDriverAhead(std::optional<Canvas::Way> drawing) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
   return;
 #endif
 #endif
   // A library put before all others stands in for theirs, which the driver's own would then take back.
-  if (!IsSet("DISPLAY") || IsSet("LD_PRELOAD") || !Window::DrawsInSoftware("/dev/dri")) return;
+  if (!IsSet("DISPLAY") || IsSet("LD_PRELOAD") || !Window::DrawsInSoftware("/dev/dri") ||
+      ExpectedWay(drawing) != Canvas::Way::Gl)
+    return;
   void* gl = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
   const link_map* library = nullptr;
   if (!gl || dlinfo(gl, RTLD_DI_LINKMAP, static_cast<void*>(&library)) != 0 || !library) return;
@@ -82,12 +93,12 @@ void LoadSoftwareDriverAhead() {
   throw std::runtime_error(problem + ": " + SDL_GetError());
 }
 
-/// SDL's video, on a real display.
+/// SDL's video, on a real display, for a window that will draw as `drawing` asks.
 struct Video {
-  Video() {
+  explicit Video(std::optional<Canvas::Way> drawing) {
     TolerateX11Errors();
-    Window::PrepareEnvironment();
-    LoadSoftwareDriverAhead();
+    Window::PrepareEnvironment(drawing);
+    LoadSoftwareDriverAhead(drawing);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -101,19 +112,45 @@ struct Video {
   ~Video() { SDL_Quit(); }
 };
 
-SDL_Window* OpenWindow(const Window::Options& options) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-    SDL_GL_SetAttribute(channel, 8);
+/// Whether pixels of SDL's format are words 0xXXRRGGBB, as the canvas that draws on the processor draws them.
+bool TakesWords(std::uint32_t pixelFormat) {
+  return pixelFormat == SDL_PIXELFORMAT_RGB888 || pixelFormat == SDL_PIXELFORMAT_ARGB8888;
+}
+
+/// How the window draws: as the user asks, else through GL unless GL would draw on the processor and the
+/// display shows the game's own memory. Chosen after SDL's video has started, which tells its driver, and
+/// before the window, whose making loads GL's driver where it is made for GL. Where the process had chosen
+/// already, it draws as it chose.
+Canvas::Way ChooseWay(std::optional<Canvas::Way> drawing) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(0, &mode);
+  Canvas::Choose(Window::WayToDraw(drawing ? drawing : Canvas::Asked(), Window::DrawsInSoftware("/dev/dri"),
+                                   driver ? driver : "", TakesWords(mode.format)));
+  return Canvas::TheWay();
+}
+
+SDL_Window* OpenWindow(const Window::Options& options, Canvas::Way way) {
+  const bool isGl = way == Canvas::Way::Gl;
+  if (isGl) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
+  } else {
+    // Else SDL shows the window's pixels through a GL renderer of its own, which loads GL's driver and
+    // takes some 5 ms of a core a frame at 1280x720 on the software rasteriser; without it, the display
+    // takes them from memory shared with it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   // Hidden until it has its place, which takes the window to ask the desktop how to fill the screen.
   const Uint32 flags =
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+      (isGl ? SDL_WINDOW_OPENGL : 0) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
-  if (!window) Fail("cannot open a window with OpenGL ES 3");
+  if (!window) Fail(isGl ? "cannot open a window with OpenGL ES 3" : "cannot open a window");
   SDL_SetWindowMinimumSize(window, kMinWindowSide, kMinWindowSide);
   return window;
 }
@@ -164,13 +201,15 @@ class Stopwatch {
 class Window::Native {
  public:
   explicit Native(const Options& options)
-      : _window(OpenWindow(options), SDL_DestroyWindow),
-        _context(CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      : _video(options.drawing),
+        _isGl(ChooseWay(options.drawing) == Canvas::Way::Gl),
+        _window(OpenWindow(options, _isGl ? Canvas::Way::Gl : Canvas::Way::Processor), SDL_DestroyWindow),
+        _context(_isGl ? CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (options.fullscreen) SetFullscreen(true);
     SDL_ShowWindow(_window.get());
     const SDL_Point size = PixelSize();
     Screen::Open(size.x, size.y);
-    if (_parts.IsAvailable()) _painter.PaintIntoWindow();
+    if (!_isGl || _parts.IsAvailable()) _painter.PaintIntoWindow();
   }
 
   int Run(std::function<void()> afterFirstPicture) {
@@ -227,6 +266,7 @@ class Window::Native {
   void Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _isSurfaceNew = true;
         return Screen::Resize(PixelSize().x, PixelSize().y);
       case SDL_WINDOWEVENT_EXPOSED:
         _isExposed = true;
@@ -314,6 +354,7 @@ class Window::Native {
   /// A picture that has not changed is not shown again. Where the window's back buffer keeps what it holds,
   /// the picture is drawn straight into it, and only the changes go onto the screen.
   void Show() {
+    if (!_isGl) return ShowSurface();
     const bool isExposed = std::exchange(_isExposed, false);
     if (!_parts.IsAvailable()) {
       if (_painter.Paint().pixels == 0 && !isExposed) return;
@@ -336,9 +377,41 @@ class Window::Native {
     }
   }
 
+  /// Without GL the picture is drawn into the window's surface, which the display shows from memory: it is
+  /// the kept picture, and holds all of it but after it is made anew at a new size. Only what changed goes
+  /// to the screen, or all of it where the screen has lost it.
+  void ShowSurface() {
+    const bool isExposed = std::exchange(_isExposed, false);
+    // Made anew, and the one before freed, when the window's size changes.
+    SDL_Surface* surface = SDL_GetWindowSurface(_window.get());
+    if (!surface) Fail("cannot draw into the window");
+    if (!TakesWords(surface->format->format)) {
+      throw std::runtime_error(std::string("the window's pixels are ") +
+                               SDL_GetPixelFormatName(surface->format->format) +
+                               ", not words of 8 bits a channel");
+    }
+    const PixelBox all{0, 0, surface->w, surface->h};
+    // The painter draws at the screen's size, which is the surface's once the resize is taken in.
+    if (all != PixelBox{0, 0, Screen::Width(), Screen::Height()}) Screen::Resize(all.right, all.top);
+    const bool isNew = std::exchange(_isSurfaceNew, false) || std::exchange(_shownSize, all) != all;
+    _painter.UseWindow(
+        {static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h});
+    const bool isChanged = _painter.Paint(isNew).pixels > 0;
+    if (isNew || isExposed) {
+      if (SDL_UpdateWindowSurface(_window.get()) != 0) Fail("cannot show the window's picture");
+      return;
+    }
+    if (!isChanged) return;
+    _rects.clear();
+    for (const PixelBox& box : X11Parts::Copies(_painter.Changed(), X11Parts::kPutPixels))
+      _rects.push_back({box.left, all.top - box.top, box.right - box.left, box.top - box.bottom});
+    if (SDL_UpdateWindowSurfaceRects(_window.get(), _rects.data(), static_cast<int>(_rects.size())) != 0)
+      Fail("cannot show the window's picture");
+  }
+
   SDL_Point PixelSize() const {
     SDL_Point size;
-    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    (_isGl ? SDL_GL_GetDrawableSize : SDL_GetWindowSizeInPixels)(_window.get(), &size.x, &size.y);
     return size;
   }
 
@@ -350,12 +423,17 @@ class Window::Native {
   }
 
   Video _video;
+  /// Through GL, else on the processor into the window's surface: chosen before the painter's canvas is made.
+  bool _isGl;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context;
   Painter _painter{Painter::Mode::RealTime};
-  X11Parts _parts{IsSoftware()};
-  /// Of the back buffer, as it was last shown.
+  X11Parts _parts{_isGl && IsSoftware()};
+  /// Of the back buffer or the surface, as it was last shown.
   PixelBox _shownSize;
+  /// Whether the surface has been made anew since it was last drawn into.
+  bool _isSurfaceNew = true;
+  std::vector<SDL_Rect> _rects;
   /// How many frames more are shown whole, with the buffers swapped.
   int _wholeFrames = 0;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> _fingers;
@@ -366,7 +444,7 @@ class Window::Native {
   bool _isExposed = true;
 };
 
-void Window::PrepareEnvironment() {
+void Window::PrepareEnvironment(std::optional<Canvas::Way> drawing) {
   SetForThisProgram("LIBGL_DEBUG", "quiet");
   SetForThisProgram("EGL_LOG_LEVEL", "fatal");
   // The game reads no typed text, so the input method that SDL opens needs no table of composed
@@ -383,8 +461,8 @@ void Window::PrepareEnvironment() {
   // nothing; those that use it start it themselves.
   SetForThisProgram("GNUTLS_NO_IMPLICIT_INIT", "1");
   // Read once, as the GL context is made, and so before the window can be made larger; a drawing card's
-  // driver does not read it.
-  if (!std::getenv("LP_NUM_THREADS")) {
+  // driver does not read it, and without GL nothing does.
+  if (!std::getenv("LP_NUM_THREADS") && ExpectedWay(drawing) == Canvas::Way::Gl) {
     SetForThisProgram("LP_NUM_THREADS",
                       std::to_string(RasteriserThreads(UsableProcessors(), LargestScreenPixels())));
   }
@@ -396,6 +474,13 @@ unsigned Window::RasteriserThreads(unsigned processors, long screenPixels) {
                        : kMostRasteriserThreads;
   return static_cast<unsigned>(
       std::clamp<long>(forTheScreen, 1, std::min(processors, kMostRasteriserThreads)));
+}
+
+Canvas::Way Window::WayToDraw(std::optional<Canvas::Way> asked, bool glDrawsInSoftware,
+                              std::string_view videoDriver, bool displayTakesWords) {
+  if (asked) return *asked;
+  return glDrawsInSoftware && videoDriver == "x11" && displayTakesWords ? Canvas::Way::Processor
+                                                                        : Canvas::Way::Gl;
 }
 
 bool Window::DrawsInSoftware(const std::filesystem::path& deviceFolder) {

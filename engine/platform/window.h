@@ -5,6 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/render/canvas.h"
 
 /// The game's window: it shows the world, feeds `Input`, `Screen` and `Application`, and keeps real time.
 class Window {
@@ -14,15 +17,24 @@ class Window {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    /// How the user asks it to draw, over the environment's `MALL_DRAWING`; else as `WayToDraw` finds.
+    std::optional<Canvas::Way> drawing;
   };
 
-  /// Opens the window and sets the screen's size. Without a display or GL it throws one line that says so.
+  /// Opens the window, chooses how the process draws, and sets the screen's size. Without a display, or
+  /// without GL where it draws through GL, it throws one line that says so.
   explicit Window(const Options& options);
   ~Window();
 
-  /// Sets what the display's libraries read from the environment, for the game alone. The window does it
-  /// too; call it first where other threads start before the window.
-  static void PrepareEnvironment();
+  /// Sets what the display's libraries read from the environment, for the game alone, where the window will
+  /// draw as `drawing` asks (else as the environment asks). The window does it too; call it first where other
+  /// threads start before the window.
+  static void PrepareEnvironment(std::optional<Canvas::Way> drawing = std::nullopt);
+  /// How a window draws: as `asked`, else on the processor where GL would draw there too and the video
+  /// driver is X11's, whose windows show pixels from the game's memory without GL, on a display whose pixels
+  /// are words as that canvas draws them; else through GL.
+  static Canvas::Way WayToDraw(std::optional<Canvas::Way> asked, bool glDrawsInSoftware,
+                               std::string_view videoDriver, bool displayTakesWords);
   /// How many threads a software rasteriser draws with on so many processors, where the largest screen that
   /// the window may fill has so many pixels (0 where that is not known).
   static unsigned RasteriserThreads(unsigned processors, long screenPixels);

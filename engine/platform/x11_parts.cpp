@@ -49,7 +49,7 @@ void X11Parts::Show(std::span<const PixelBox> boxes) const {
     _copy(_display, _drawable, box.left, box.bottom, box.right - box.left, box.top - box.bottom);
 }
 
-std::vector<PixelBox> X11Parts::Copies(std::span<const PixelBox> changed) {
+std::vector<PixelBox> X11Parts::Copies(std::span<const PixelBox> changed, long copyPixels) {
   std::vector<PixelBox> copies(changed.begin(), changed.end());
   // At most a few dozen boxes: each round looks at every pair.
   while (copies.size() > 1) {
@@ -59,7 +59,7 @@ std::vector<PixelBox> X11Parts::Copies(std::span<const PixelBox> changed) {
     for (std::size_t a = 0; a < copies.size(); ++a) {
       for (std::size_t b = a + 1; b < copies.size(); ++b) {
         const long saved =
-            kCopyPixels + copies[a].Area() + copies[b].Area() - copies[a].Union(copies[b]).Area();
+            copyPixels + copies[a].Area() + copies[b].Area() - copies[a].Union(copies[b]).Area();
         if (saved > mostSaved) std::tie(mostSaved, first, second) = std::tuple(saved, a, b);
       }
     }

@@ -20,14 +20,19 @@ class X11Parts {
   /// hundredth of that: 80,000 to 125,000 pixels. The higher, since the pixels cost this process next to
   /// nothing.
   static constexpr long kCopyPixels = 120'000;
+  /// The same for a box of a window's pixels in memory that the display server is told to put on the screen
+  /// (as SDL does with memory shared with the server): the boxes of a frame go out together, without a round
+  /// each. At 1280x720 a box took the server some 0.3 to 0.4 microseconds beyond its pixels, at 0.12 to
+  /// 0.14 ns a pixel, and this process next to nothing: about 3,000 pixels.
+  static constexpr long kPutPixels = 3'000;
 
   bool IsAvailable() const { return _copy != nullptr; }
   /// Boxes in pixels from the window's lower left corner.
   void Show(std::span<const PixelBox> boxes) const;
   /// The boxes to copy for `changed`, which do not overlap: two are copied as the box around them where that
-  /// adds fewer pixels than a copy costs, the pair that saves most first, and a box that lies within one so
-  /// made is left out. The pixels added are on the screen already, as the back buffer holds them.
-  static std::vector<PixelBox> Copies(std::span<const PixelBox> changed);
+  /// adds fewer pixels than a copy costs (`copyPixels`), the pair that saves most first, and a box that lies
+  /// within one so made is left out. The pixels added are on the screen already, as the picture holds them.
+  static std::vector<PixelBox> Copies(std::span<const PixelBox> changed, long copyPixels = kCopyPixels);
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

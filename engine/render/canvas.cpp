@@ -17,21 +17,20 @@ namespace {
 std::mutex choosing;
 std::optional<Canvas::Way> chosen;
 
-/// The way that the environment asks for, GL where it names none.
-Canvas::Way AskedWay() {
+}  // namespace
+
+std::optional<Canvas::Way> Canvas::Asked() {
   const char* asked = std::getenv("MALL_DRAWING");
-  if (!asked || !*asked) return Canvas::Way::Gl;
+  if (!asked || !*asked) return std::nullopt;
   const std::string_view way = asked;
-  if (way == "gl") return Canvas::Way::Gl;
-  if (way == "processor") return Canvas::Way::Processor;
+  if (way == "gl") return Way::Gl;
+  if (way == "processor") return Way::Processor;
   throw std::runtime_error("MALL_DRAWING is \"gl\" or \"processor\", not \"" + std::string(way) + '"');
 }
 
-}  // namespace
-
 Canvas::Way Canvas::TheWay() {
   const std::lock_guard lock(choosing);
-  if (!chosen) chosen = AskedWay();
+  if (!chosen) chosen = Asked().value_or(Way::Gl);
   return *chosen;
 }
 

@@ -81,6 +81,8 @@ class Canvas {
   /// The way that this process draws, chosen once, before its first canvas or page: by `Choose`, or else by
   /// the environment's `MALL_DRAWING`, "gl" or "processor"; through GL where neither says.
   static Way TheWay();
+  /// The way that the environment's `MALL_DRAWING` asks for, if any.
+  static std::optional<Way> Asked();
   /// Chooses the way that this process draws, unless it was chosen already. Whether it draws so.
   static bool Choose(Way way);
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/platform/screen.h"
+#include "engine/render/cpu_canvas.h"
 #include "engine/render/raster_workers.h"
 #include "engine/render/sheet.h"
 #include "engine/scene/world.h"
@@ -107,6 +109,12 @@ float Painter::ScreenScale() { return Screen::GameViewport().height / (kViewHeig
 void Painter::PaintIntoWindow() {
   _isIntoWindow = true;
   DrawFromTheTop();
+}
+
+void Painter::UseWindow(const CpuRasteriser::Pixels& window) {
+  if (Canvas::TheWay() != Canvas::Way::Processor)
+    throw std::logic_error("only a canvas that draws on the processor draws into the window's pixels");
+  static_cast<CpuCanvas&>(*_canvas).UseWindow(window);
 }
 
 void Painter::DrawFromTheTop(bool isFromTheTop) {

@@ -12,6 +12,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/cpu_rasteriser.h"
 #include "engine/render/renderer.h"
 
 /// Draws the world into a picture that it keeps from frame to frame and changes only where the world looks
@@ -44,6 +45,9 @@ class Painter {
   /// Draws straight into the framebuffer that a window shows, which must keep what it holds from frame to
   /// frame (after the buffers are swapped, paint whole): that is the kept picture, and `Show` is not needed.
   void PaintIntoWindow();
+  /// Where the process draws on the processor: the window's pixels, rows from the top, for the frames to come
+  /// (until the window makes them anew).
+  void UseWindow(const CpuRasteriser::Pixels& window);
   /// Draws as into a window whose rows run from the top, as a window's framebuffer keeps them: the boxes
   /// drawn again are whole tiles of rows counted from the top, what lies under all that moves is kept upside
   /// down, and so is the kept picture where it is a framebuffer of the painter's own. Or the right way up.

@@ -6,8 +6,9 @@
 # and the menu's door asks whether to quit: "Quit" ends the game with status 0. It opens no network connection.
 # Where the game is, is read from its log, which names each level as it starts; the clicks are those of a child,
 # who taps again when nothing answers. The places are those of a 1280x720 window.
-# Without a display, and without GL, it says so in one line and ends with 1; without a sound device it warns once
-# and plays on. It is started from a folder that holds no content.
+# Without a display, and without GL where it draws through GL, it says so in one line and ends with 1; drawn on
+# the processor it needs no GL; without a sound device it warns once and plays on. It is started from a folder
+# that holds no content.
 source "$(dirname "$(readlink -f "$0")")/virtual_display.sh"
 
 # No display at all.
@@ -19,12 +20,33 @@ grep -qi display no-display.log || fail "without a display the game did not say 
 
 # A virtual display, and a sound library that finds no device.
 open_display 1280x720
-# A display without GL: the system's GL may add a line of its own, but the game says one.
+# GL told to look for its drivers where there are none: the game draws through GL, as it does wherever the user
+# points GL at a driver, and cannot. The system's GL may add a line of its own, but the game says one.
 status=0
 LIBGL_DRIVERS_PATH=/nonexistent timeout 60 "$mall" --data-dir data >no-gl.log 2>&1 || status=$?
 ((status == 1)) || fail "without GL the game ended with $status"
 (($(grep -c '^mall:' no-gl.log) == 1)) || fail "without GL the game did not say so in one line: $(cat no-gl.log)"
 grep -q 'OpenGL' no-gl.log || fail "without GL the game did not say so: $(cat no-gl.log)"
+
+shot() { xwd -root -silent | convert xwd:- "$1"; }
+colours() { convert "$1" -format %k info:; }
+# Drawn on the processor, the game needs no GL at all: without its drivers it shows the menu, and loads no
+# part of GL's.
+MALL_DRAWING=processor LIBGL_DRIVERS_PATH=/nonexistent SDL_AUDIODRIVER=none "$mall" --data-dir data \
+  >game.log 2>&1 &
+game=$!
+for _ in $(seq 120); do
+  grep -q '^mall: info: level Menu' game.log && shot drawn.png && (($(colours drawn.png) > 500)) && break
+  kill -0 "$game" 2>/dev/null || fail "drawn on the processor without GL, the game ended by itself"
+  sleep 0.25
+done
+(($(colours drawn.png) > 500)) || fail "drawn on the processor without GL, the menu showed $(colours drawn.png) colours"
+loaded=$(awk '/swrast|libLLVM|libGLX_mesa|libEGL_mesa/ { print $6 }' "/proc/$game/maps" | sort -u)
+[[ -z $loaded ]] || fail "drawn on the processor, the game loaded $loaded"
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+grep -qi 'error' game.log && fail "drawn on the processor without GL, the game logged an error"
 
 # Every connection that the game opens is written down: with the shipped settings it opens none to a network.
 # The leak checker cannot work under a tracer; the runs above and the driver's check for leaks.
@@ -42,8 +64,6 @@ for _ in $(seq 100); do
 done
 [[ -n $game ]] || fail "the game did not start"
 
-shot() { xwd -root -silent | convert xwd:- "$1"; }
-colours() { convert "$1" -format %k info:; }
 brightness() { convert "$1" -colorspace gray -format '%[fx:round(100 * mean)]' info:; }
 # The tracer ends as the game did, with its status or its signal, once the game's children have ended too.
 alive() {

@@ -17,8 +17,18 @@
 TEST(Window, DrawsOnAProcessorWithThreadsForTheLargestScreenUnlessTheUserSaysOtherwise) {
   // Whatever the variable held before the test, it holds again after it.
   const ScopedEnvironment threads("LP_NUM_THREADS", "3");
+  const ScopedEnvironment drawing("MALL_DRAWING", "gl");
   Window::PrepareEnvironment();
   EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "3");
+
+  // Without GL nothing reads it, unless the user asks for GL over the environment.
+  unsetenv("LP_NUM_THREADS");
+  setenv("MALL_DRAWING", "processor", 1);
+  Window::PrepareEnvironment();
+  EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+  Window::PrepareEnvironment(Canvas::Way::Gl);
+  EXPECT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+  setenv("MALL_DRAWING", "gl", 1);
 
   unsetenv("LP_NUM_THREADS");
   Window::PrepareEnvironment();
@@ -139,4 +149,29 @@ TEST(Window, LoadsTheSoftwareRasterisersDriverAheadOnlyWhereNoDeviceDrawsAndTheU
   EXPECT_EQ(Window::SoftwareDriverBeside(gl), std::nullopt);
   const std::filesystem::path driver = libraries.Write("dri/swrast_dri.so", "");
   EXPECT_EQ(Window::SoftwareDriverBeside(gl), driver);
+}
+
+TEST(Window, DrawsOnTheProcessorWhereGlWouldAndTheDisplayShowsTheGamesMemoryUnlessTheUserAsks) {
+  using Way = Canvas::Way;
+  struct Case {
+    std::optional<Way> asked;
+    bool glInSoftware;
+    const char* driver;
+    bool takesWords;
+    Way way;
+  };
+  for (const auto& [asked, glInSoftware, driver, takesWords, way] : {
+           Case{std::nullopt, true, "x11", true, Way::Processor},
+           Case{std::nullopt, false, "x11", true, Way::Gl},  // a device to draw with
+           Case{std::nullopt, true, "wayland", true, Way::Gl},
+           Case{std::nullopt, true, "kmsdrm", true, Way::Gl},
+           Case{std::nullopt, true, "", true, Way::Gl},
+           Case{std::nullopt, true, "x11", false, Way::Gl},  // 16 bits a pixel, or 10 a channel
+           Case{Way::Gl, true, "x11", true, Way::Gl},
+           Case{Way::Processor, false, "wayland", false, Way::Processor},
+       }) {
+    EXPECT_EQ(Window::WayToDraw(asked, glInSoftware, driver, takesWords), way)
+        << (asked ? static_cast<int>(*asked) : -1) << " " << glInSoftware << " " << driver << " "
+        << takesWords;
+  }
 }

@@ -18,10 +18,12 @@ long Area(const std::vector<PixelBox>& boxes) {
 
 TEST(X11Parts, ChangedBoxesAreCopiedTogetherWhereARoundWithTheDisplayCostsMoreThanThePixelsAdded) {
   constexpr long kCost = X11Parts::kCopyPixels;
+  constexpr long kPut = X11Parts::kPutPixels;
   struct Case {
     std::string what;
     std::vector<PixelBox> changed;
     std::vector<PixelBox> copies;
+    long cost = kCost;
   };
   const std::vector<Case> cases{
       {"one box", {{0, 0, 64, 64}}, {{0, 0, 64, 64}}},
@@ -45,9 +47,23 @@ TEST(X11Parts, ChangedBoxesAreCopiedTogetherWhereARoundWithTheDisplayCostsMoreTh
       {"two pairs apart",
        {{0, 0, 64, 64}, {2496, 0, 2560, 64}, {0, 128, 64, 192}, {2496, 128, 2560, 192}},
        {{0, 0, 64, 192}, {2496, 0, 2560, 192}}},
+      // Memory put on the screen by the display costs far less a box than a round with it.
+      {"side by side, put", {{0, 0, 64, 64}, {64, 0, 128, 64}}, {{0, 0, 128, 64}}, kPut},
+      {"a few tiles apart, put",
+       {{0, 0, 64, 64}, {320, 0, 384, 64}},
+       {{0, 0, 64, 64}, {320, 0, 384, 64}},
+       kPut},
+      {"apart by a put's cost less a row",
+       {{0, 0, 100, 1}, {100 + kPut - 1, 0, 200 + kPut - 1, 1}},
+       {{0, 0, 200 + kPut - 1, 1}},
+       kPut},
+      {"apart by a put's cost",
+       {{0, 0, 100, 1}, {100 + kPut, 0, 200 + kPut, 1}},
+       {{0, 0, 100, 1}, {100 + kPut, 0, 200 + kPut, 1}},
+       kPut},
   };
   for (const Case& test : cases) {
-    const std::vector<PixelBox> copies = X11Parts::Copies(test.changed);
+    const std::vector<PixelBox> copies = X11Parts::Copies(test.changed, test.cost);
     EXPECT_EQ(copies.size(), test.copies.size()) << test.what;
     for (const PixelBox& box : test.copies)
       EXPECT_NE(std::ranges::find(copies, box), copies.end()) << test.what;
