@@ -2,7 +2,8 @@
 # Draws the same frames through GL and on the processor, and fails where they differ by more than a GPU's
 # rounding: the start, middle and end of levels with a mask (the cocktail's glass), text (the dance floor's
 # digits), the roller coaster's rails, the shoe shop's filtered art and the menu, and every service screen, with
-# its rounded panels and the interstitial's video. Each difference, times 64, is left in FOLDER/difference.
+# its rounded panels, but for the featured game's, whose video plays as fast as the run goes. Each difference,
+# times 64, is left in FOLDER/difference.
 # Usage: both_canvases.sh MALL-DRIVE FOLDER
 set -euo pipefail
 drive=$1 folder=$2
@@ -23,6 +24,9 @@ mkdir -p "$folder/difference"
 failed=0 pictures=0
 for picture in "$folder"/gl/*.png; do
   name=$(basename "$picture")
+  # The featured game's video plays at the display's pace, so that which of its frames is photographed depends
+  # on how quick the run was, not on how it was drawn.
+  if [[ $name == *-offers-featured.png ]]; then continue; fi
   other="$folder/processor/$name"
   if [[ ! -f $other ]]; then
     echo "$name: not drawn on the processor"
