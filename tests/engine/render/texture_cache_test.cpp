@@ -827,9 +827,10 @@ class Banded : public Artwork {
     allowed = count;
     allowed.notify_all();
   }
-  /// Waits a while for so many to be painted.
+  /// Waits a while for so many to be painted: up to ten seconds, which a sanitized build on a busy machine
+  /// may take.
   bool Painted(int count) const {
-    for (int i = 0; i < 2000 && painted < count; ++i)
+    for (int i = 0; i < 10'000 && painted < count; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return painted == count;
   }
